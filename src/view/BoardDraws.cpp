@@ -23,14 +23,33 @@ const SheetCell* terrainCellOf(std::int32_t code) {
     }
 }
 
-void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float creatureY, float crownSeconds,
-                         BoardDrawList& out) {
-    const std::int32_t species = world.creatures.speciesGrid[x][y];
-    for (int slot = 0; slot < CreatureSlots; ++slot) {
-        Creature& c = world.roster.slots[slot];
-        if (c.species < 0 || c.x != x || c.y != y) {
-            continue;
+// The creatures standing on each tile, in slot order, as chains through the
+// roster: one pass over the slots per frame instead of one per tile.
+struct TileOccupants {
+    static constexpr std::int16_t None = -1;
+    BoardGrid<std::int16_t> first;
+    std::int16_t next[CreatureSlots];
+
+    explicit TileOccupants(const CreatureRoster& roster) {
+        fillGrid(first, None);
+        // From the last slot back, so that each chain runs in slot order.
+        for (int slot = CreatureSlots - 1; slot >= 0; --slot) {
+            const Creature& c = roster.slots[slot];
+            next[slot] = None;
+            if (c.species < 0 || !isOnBoard(c.x, c.y)) {
+                continue;
+            }
+            next[slot] = first[c.x][c.y];
+            first[c.x][c.y] = static_cast<std::int16_t>(slot);
         }
+    }
+};
+
+void drawCreaturesOfTile(World& world, const TileOccupants& occupants, int x, int y, float creatureX,
+                         float creatureY, float crownSeconds, BoardDrawList& out) {
+    const std::int32_t species = world.creatures.speciesGrid[x][y];
+    for (int slot = occupants.first[x][y]; slot != TileOccupants::None; slot = occupants.next[slot]) {
+        Creature& c = world.roster.slots[slot];
         // The grid names the species on the tile; it always matches the
         // creature after a rebuild, and a value it cannot draw is skipped.
         if (isSpecies(species)) {
@@ -52,6 +71,7 @@ void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float crea
 
 void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, BoardDrawList& out) {
     out.clear();
+    const TileOccupants occupants(world.roster);
     // Diagonal d = y - x + 11 runs from the top corner (11, 0) to the bottom
     // corner (0, 11); within one, tiles go left to right.
     for (int d = 0; d <= 2 * (BoardSize - 1); ++d) {
@@ -75,7 +95,7 @@ void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, Bo
                 std::abs(y - overlay.rangeCentreY) < 2) {
                 out.push(TileCells::RangeHighlight, screenX, tileY);
             }
-            drawCreaturesOfTile(world, x, y, screenX, creatureY, crownSeconds, out);
+            drawCreaturesOfTile(world, occupants, x, y, screenX, creatureY, crownSeconds, out);
         }
     }
 }
