@@ -12,7 +12,7 @@ import pngio
 SIZE = 256
 SEED = 7
 PERIODS = (12, 6, 3)
-LAND_SHARE = 0.54
+SEA_SHARE = 0.50
 
 SEA = (0, 140, 151, 255)
 FOREST = (97, 93, 17, 255)
@@ -63,11 +63,11 @@ def build():
         for x in range(SIZE):
             height[y][x] = fbm(x, y, PERIODS, 10)
             moist[y][x] = fbm(x, y, (32, 8), 50)
-    # sea level at a fixed share of the map: about 46 % land
+    # sea level at a fixed share of the map: half of it is sea
     flat = sorted(v for row in height for v in row)
-    sea_level = flat[int(len(flat) * LAND_SHARE)]
+    sea_level = flat[int(len(flat) * SEA_SHARE)]
     peak_level = flat[int(len(flat) * 0.955)]
-    slope_level = flat[int(len(flat) * 0.90)]
+    slope_level = flat[int(len(flat) * 0.915)]
     grid = [[SEA] * SIZE for _ in range(SIZE)]
     for y in range(SIZE):
         for x in range(SIZE):
@@ -80,7 +80,7 @@ def build():
                 grid[y][x] = ROCK           # bare slopes around them
             elif h < sea_level + 0.012:
                 grid[y][x] = SAND
-            elif moist[y][x] > 0.40:
+            elif moist[y][x] > 0.35:
                 grid[y][x] = FOREST
             else:
                 grid[y][x] = ROCK           # dry stony heath

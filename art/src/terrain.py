@@ -192,7 +192,7 @@ def rock():
     light = (160, 174, 180, 255)
     dark = (84, 97, 106, 255)
     # pebbles: a light stone with a dark underside
-    for cx, cy, w in ((20, 26, 3), (36, 20, 2), (46, 32, 3), (28, 36, 2),
+    for cx, cy, w in ((20, 26, 3), (36, 20, 2), (50, 34, 2), (28, 36, 2),
                       (14, 34, 2), (38, 41, 2), (54, 29, 1), (26, 22, 1)):
         for x in range(cx - w, cx + w + 1):
             b.top(x, cy - 1, light if abs(x - cx) < w else top + (255,))
@@ -201,10 +201,24 @@ def rock():
         b.top(cx - w, cy - 1, shade(top, 8))
     # cracks in the bedrock
     for pts in (((30, 28), (31, 29), (32, 29), (33, 30), (34, 30), (35, 31)),
-                ((44, 23), (45, 24), (45, 25), (46, 26)),
+                ((46, 21), (47, 22), (47, 23), (48, 24)),
                 ((18, 40), (19, 40), (20, 41), (21, 41))):
         for x, y in pts:
             b.top(x, y, dark)
+    # a weathered boulder with its shadow
+    for y in range(26, 34):
+        for x in range(32, 44):
+            dx, dy = (x - 37.5) / 5.5, (y - 29.5) / 3.8
+            if dx * dx + dy * dy <= 1.0:
+                c = (176, 188, 192, 255) if dx + dy < -0.6 else \
+                    ((138, 152, 158, 255) if dx + dy < 0.5 else (96, 110, 118, 255))
+                b.top(x, y, c)
+            elif (x - 38.5) ** 2 / 36 + (y - 31.5) ** 2 / 9 <= 1.0:
+                b.top(x, y, (90, 104, 112, 255))
+    # a tuft of hardy grass between the stones
+    for x, y in ((22, 38), (23, 37), (24, 38), (25, 36), (26, 38), (24, 39), (23, 39), (25, 39)):
+        b.top(x, y, (112, 128, 48, 255) if y < 39 else (84, 98, 40, 255))
+    b.top(25, 36, (150, 166, 70, 255))
     # strata on the sides
     b.side_rows(5, 5, (88, 100, 108, 255), (70, 80, 88, 255))
     b.side_rows(11, 11, (88, 100, 108, 255), (70, 80, 88, 255))
