@@ -8,10 +8,6 @@
 
 namespace veltrisa::testing {
 
-namespace {
-
-// A 144 by 144 map of every terrain colour and a few foreign ones, in
-// patches, so new worlds draw every terrain sprite.
 MapPixels patchworkMap(std::uint64_t seed) {
     constexpr int Side = 144;
     const Rgba colours[] = {TerrainColours[0].colour, TerrainColours[1].colour, TerrainColours[2].colour,
@@ -32,6 +28,8 @@ MapPixels patchworkMap(std::uint64_t seed) {
     }
     return MapPixels(Side, Side, rgba.data());
 }
+
+namespace {
 
 std::string describe(const FrameInput& input) {
     std::ostringstream out;

@@ -42,6 +42,10 @@ private:
     int fullRosterFrames_ = 0;
 };
 
+// A 144 by 144 map of every terrain colour and a few foreign ones, in
+// patches, so that new worlds draw every terrain sprite.
+MapPixels patchworkMap(std::uint64_t seed);
+
 // The seed of a randomised test: the environment variable's value when it is
 // set (to replay a failure), the fallback otherwise.
 std::uint64_t seedFromEnvironment(const char* name, std::uint64_t fallback);
