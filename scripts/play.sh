@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Veltrisa and starts it, installing what the build needs first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRISA_BUILD_TESTS=OFF
+cmake --build build -j"$(nproc)"
+exec ./build/veltrisa

@@ -1,0 +1,46 @@
+#include "FrameLogic.h"
+
+#include "FrameInput.h"
+#include "Game.h"
+#include "NewWorld.h"
+#include "StateHandlers.h"
+
+namespace veltrisa {
+
+namespace {
+void handleWindowEvents(Game& game, const FrameInput& input, RandomSource& random) {
+    if (input.closeRequested) {
+        game.quitRequested = true;
+    }
+    for (int i = 0; i < input.newWorldKeyPresses; ++i) {
+        if (game.state == StateTitle) {
+            break;  // the title waits for a click
+        }
+        // A waiting offspring is dropped and any selection forgotten.
+        game.portraitShown = false;
+        game.state = StateBrowse;
+        startNewWorld(game.world, random);
+    }
+}
+}  // namespace
+
+void runFrame(Game& game, const FrameInput& input, RandomSource& random, float crownSeconds, FrameScene& scene) {
+    handleWindowEvents(game, input, random);
+    growRiseOffsets(game.world.riseOffsets);
+
+    const BoardOverlay overlay{game.clickArmed, game.rangeShown, game.rangeCentreX, game.rangeCentreY};
+    drawBoard(game.world, overlay, crownSeconds, scene.board);
+
+    runStateHandler(game, input, random);
+
+    if (!game.clickArmed && !input.leftButtonDown) {
+        game.clickArmed = true;
+    }
+
+    const World& world = game.world;
+    const Creature& shown = recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY);
+    drawInfoPanel(game.portraitShown, shown, scene.panel, scene.portrait);
+    scene.titleShown = game.state == StateTitle;
+}
+
+}  // namespace veltrisa

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "view/StatusLine.h"
+#include "world/Creature.h"
+#include "world/World.h"
+
+namespace veltrisa {
+
+// The interaction states, in the order of their numbers.
+enum GameState : std::int32_t {
+    StateTitle = 0,
+    StateBrowse = 1,
+    StateSelected = 2,
+    StateCrown = 3,
+    StateKill = 4,
+    StateMate = 5,
+    StatePlaceOffspring = 6,
+    StateMove = 7,
+};
+
+// Everything the game knows between frames, as plain data: the world, the
+// interaction state and what the screen shows over the board.
+struct Game {
+    World world;
+    GameState state = StateTitle;
+    // The mouse latch: a press acts only while it is set, and it is set
+    // again once the left button is seen up.
+    bool clickArmed = true;
+    // The information panel and its portrait are shown while this is set.
+    bool portraitShown = false;
+    bool rangeShown = false;
+    std::int32_t rangeCentreX = 0;
+    std::int32_t rangeCentreY = 0;
+    // The selected creature as it was when selected; its x and y find it.
+    Creature selectedCopy = placeholderCreature();
+    // The offspring waiting to be placed.
+    Creature pendingOffspring = placeholderCreature();
+    char lifeLine[StatusTextCapacity] = {};
+    StatusLine status;
+    bool quitRequested = false;
+};
+
+}  // namespace veltrisa

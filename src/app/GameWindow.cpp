@@ -1,0 +1,86 @@
+#include "GameWindow.h"
+
+#include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Window/Event.hpp>
+
+#include "Game.h"
+
+namespace veltrisa {
+
+GameWindow::GameWindow(const GameImages& images) : images_(images) {
+    sf::ContextSettings settings;
+    settings.depthBits = 24;
+    settings.stencilBits = 8;
+    settings.antialiasingLevel = 0;
+    // A title bar with a close button, and no resizing.
+    window_.create(sf::VideoMode(WindowWidth, WindowHeight, 32), "Veltrisa", sf::Style::Titlebar | sf::Style::Close,
+                   settings);
+    window_.setFramerateLimit(60);
+    // The game keeps its own view; the crown starts bobbing from here.
+    crownClock_.restart();
+}
+
+FrameInput GameWindow::takeEvents() {
+    FrameInput input;
+    // Every pending event is taken each frame: motion events pile up fast,
+    // and a close or an F5 must never wait behind them.
+    sf::Event event;
+    while (window_.pollEvent(event)) {
+        switch (event.type) {
+            case sf::Event::Closed:
+                input.closeRequested = true;
+                break;
+            case sf::Event::KeyPressed:
+                if (event.key.code == sf::Keyboard::F5) {
+                    ++input.newWorldKeyPresses;
+                }
+                break;
+            case sf::Event::MouseMoved:
+                mouse_.pointerMoved(event.mouseMove.x, event.mouseMove.y);
+                break;
+            case sf::Event::MouseButtonPressed:
+                if (event.mouseButton.button == sf::Mouse::Left) {
+                    mouse_.leftPressed(event.mouseButton.x, event.mouseButton.y);
+                }
+                break;
+            case sf::Event::MouseButtonReleased:
+                if (event.mouseButton.button == sf::Mouse::Left) {
+                    mouse_.leftReleased(event.mouseButton.x, event.mouseButton.y);
+                }
+                break;
+            case sf::Event::LostFocus:
+                mouse_.focusLost();
+                break;
+            default:
+                break;
+        }
+    }
+    input.leftButtonDown = mouse_.leftDownThisFrame();
+    input.mouseX = mouse_.x();
+    input.mouseY = mouse_.y();
+    mouse_.frameDone();
+    return input;
+}
+
+void GameWindow::present(const Game& game) {
+    window_.clear(sf::Color::Black);
+    batch_.draw(window_, images_.tiles, scene_.board);
+    batch_.draw(window_, images_.gui, scene_.panel);
+    batch_.draw(window_, images_.tiles, scene_.portrait);
+    statusText_.draw(window_, game.status);
+    if (scene_.titleShown) {
+        window_.draw(sf::Sprite(images_.title));
+    }
+    window_.display();
+}
+
+void GameWindow::run(Game& game, RandomSource& random) {
+    while (!game.quitRequested && window_.isOpen()) {
+        const FrameInput input = takeEvents();
+        runFrame(game, input, random, crownClock_.getElapsedTime().asSeconds(), scene_);
+        present(game);
+    }
+    window_.close();
+}
+
+}  // namespace veltrisa

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/System/Clock.hpp>
+
+#include "FrameInput.h"
+#include "FrameLogic.h"
+#include "MouseTracker.h"
+#include "view/GameImages.h"
+#include "view/SpriteBatch.h"
+#include "view/StatusTextView.h"
+
+namespace veltrisa {
+
+struct Game;
+class RandomSource;
+
+constexpr unsigned WindowWidth = 800;
+constexpr unsigned WindowHeight = 480;
+
+// The game's one window: it turns the window's events into each frame's
+// input, runs the frame and replays what the frame shows.
+class GameWindow {
+public:
+    explicit GameWindow(const GameImages& images);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // Runs frames until the window is closed.
+    void run(Game& game, RandomSource& random);
+
+private:
+    FrameInput takeEvents();
+    void present(const Game& game);
+
+    const GameImages& images_;
+    sf::RenderWindow window_;
+    sf::Clock crownClock_;
+    MouseTracker mouse_;
+    FrameScene scene_;
+    SpriteBatch batch_;
+    StatusTextView statusText_;
+};
+
+}  // namespace veltrisa

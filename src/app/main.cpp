@@ -1,0 +1,29 @@
+#include <ctime>
+#include <memory>
+
+#include "Game.h"
+#include "GameWindow.h"
+#include "NewWorld.h"
+#include "view/GameImages.h"
+#include "world/RandomSource.h"
+
+int main() {
+    using namespace veltrisa;
+
+    SeededRandom random(static_cast<std::uint64_t>(std::time(nullptr)));
+
+    // Everything lives from here until the window closes; nothing of the
+    // game is made or freed while the frames run.
+    auto images = std::make_unique<GameImages>();
+    loadGameImages(*images, "images");
+
+    auto game = std::make_unique<Game>();
+    const sf::Image& map = images->map;
+    game->world.terrain.mapCopy =
+        MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    startNewWorld(game->world, random);
+
+    auto window = std::make_unique<GameWindow>(*images);
+    window->run(*game, random);
+    return 0;
+}

@@ -1,0 +1,83 @@
+#include "BoardDraws.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "BoardProjection.h"
+#include "SheetCells.h"
+#include "world/World.h"
+
+namespace veltrisa {
+
+namespace {
+
+// The terrain sprite of each terrain code; a code without one draws no terrain.
+const SheetCell* terrainCellOf(std::int32_t code) {
+    switch (code) {
+        case 1: return &TileCells::Terrain1;
+        case 2: return &TileCells::Terrain2;
+        case 4: return &TileCells::Terrain4;
+        case 5: return &TileCells::Terrain5;
+        case 6: return &TileCells::Terrain6;
+        default: return nullptr;
+    }
+}
+
+void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float creatureY, float crownSeconds,
+                         BoardDrawList& out) {
+    const std::int32_t species = world.creatures.speciesGrid[x][y];
+    for (int slot = 0; slot < CreatureSlots; ++slot) {
+        Creature& c = world.roster.slots[slot];
+        if (c.species < 0 || c.x != x || c.y != y) {
+            continue;
+        }
+        // The grid names the species on the tile; it always matches the
+        // creature after a rebuild, and a value it cannot draw is skipped.
+        if (isSpecies(species)) {
+            out.push(TileCells::species(species), creatureX, creatureY);
+        }
+        if (c.life < 1) {
+            c.life = 0;
+            out.push(TileCells::DeathMarker, creatureX, creatureY);
+        }
+        if (c.isCrowned()) {
+            const float phase = 3.0F * crownSeconds;
+            const float bob = std::sin(phase);
+            out.push(TileCells::CrownMarker, creatureX, creatureY + 6.0F * bob);
+        }
+    }
+}
+
+}  // namespace
+
+void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, BoardDrawList& out) {
+    out.clear();
+    // Diagonal d = y - x + 11 runs from the top corner (11, 0) to the bottom
+    // corner (0, 11); within one, tiles go left to right.
+    for (int d = 0; d <= 2 * (BoardSize - 1); ++d) {
+        for (int y = 0; y < BoardSize; ++y) {
+            const int x = y - d + (BoardSize - 1);
+            if (x < 0 || x >= BoardSize) {
+                continue;
+            }
+            const int rise = RiseAtRest - world.riseOffsets[x][y];
+            const auto screenX = static_cast<float>(tileScreenX(x, y));
+            const auto tileY = static_cast<float>(tileBaseLine(x, y) + rise);
+            const auto creatureY = static_cast<float>(tileBaseLine(x, y) - rise);
+
+            if (const SheetCell* terrain = terrainCellOf(world.terrain.terrainGrid[x][y])) {
+                out.push(*terrain, screenX, tileY);
+            }
+            if (overlay.cursorShown && x == world.terrain.cursorX && y == world.terrain.cursorY) {
+                out.push(TileCells::CursorHighlight, screenX, tileY);
+            }
+            if (overlay.rangeShown && std::abs(x - overlay.rangeCentreX) < 2 &&
+                std::abs(y - overlay.rangeCentreY) < 2) {
+                out.push(TileCells::RangeHighlight, screenX, tileY);
+            }
+            drawCreaturesOfTile(world, x, y, screenX, creatureY, crownSeconds, out);
+        }
+    }
+}
+
+}  // namespace veltrisa
