@@ -77,8 +77,29 @@ struct ChannelMask {
     unsigned long maximum = 0;
 };
 
+// Xvfb's 24-bit screen stores pixels as little-endian 32-bit BGRX words.
+bool isBgrx(const XImage* image, const Visual* visual) {
+    return image->bits_per_pixel == 32 && image->byte_order == LSBFirst && visual->red_mask == 0xff0000 &&
+           visual->green_mask == 0x00ff00 && visual->blue_mask == 0x0000ff;
+}
+
 RgbaImage toRgba(XImage* image, Visual* visual) {
     RgbaImage result(image->width, image->height);
+    if (isBgrx(image, visual)) {
+        // Copied byte by byte: XGetPixel would make a grab take tens of ms.
+        std::uint8_t* out = result.pixels.data();
+        for (int y = 0; y < image->height; ++y) {
+            const auto* in = reinterpret_cast<const std::uint8_t*>(image->data) +
+                             static_cast<std::size_t>(y) * static_cast<std::size_t>(image->bytes_per_line);
+            for (int x = 0; x < image->width; ++x, in += 4, out += 4) {
+                out[0] = in[2];
+                out[1] = in[1];
+                out[2] = in[0];
+                out[3] = 255;
+            }
+        }
+        return result;
+    }
     const ChannelMask red(visual->red_mask);
     const ChannelMask green(visual->green_mask);
     const ChannelMask blue(visual->blue_mask);

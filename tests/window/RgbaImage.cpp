@@ -30,9 +30,12 @@ std::ostream& operator<<(std::ostream& out, Rgba colour) {
 RgbaImage::RgbaImage(int imageWidth, int imageHeight, Rgba fill)
     : width(imageWidth), height(imageHeight) {
     if (width < 0 || height < 0) throw std::invalid_argument("negative image size");
-    pixels.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    for (int i = 0; i < width * height; ++i) {
-        pixels.insert(pixels.end(), {fill.r, fill.g, fill.b, fill.a});
+    pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t offset = 0; offset < pixels.size(); offset += 4) {
+        pixels[offset] = fill.r;
+        pixels[offset + 1] = fill.g;
+        pixels[offset + 2] = fill.b;
+        pixels[offset + 3] = fill.a;
     }
 }
 
