@@ -1,6 +1,6 @@
 // The game's window from start to close: its title and size, a close request
 // that must not wait behind a flood of pointer motion, and F5 on the title
-// screen, which must leave the game running.
+// screen, which must leave the game running and the title in place.
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
@@ -78,10 +78,11 @@ TEST_F(GameWindowTest, OpensTitledFixedSizeWindowAndClosesPromptlyAfterPointerFl
     closeAndMeasure();
 }
 
-TEST_F(GameWindowTest, F5OnTitleScreenKeepsGameRunning) {
+TEST_F(GameWindowTest, F5OnTitleScreenKeepsGameRunningAndTitleShown) {
     WindowDriver& window = session->window();
     window.focus();
     window.movePointer(400, 240);
+    const RgbaImage titleScreen = window.grab();
     window.pressKey("F5");
     window.pressKey("F5", {Modifier::Shift});
     window.pressKey("F5", {Modifier::Control});
@@ -90,6 +91,13 @@ TEST_F(GameWindowTest, F5OnTitleScreenKeepsGameRunning) {
     EXPECT_FALSE(early.has_value()) << "the game ended after F5: " << early->describe();
     if (early) return;
     saveScreenshot();
+
+    // The opaque title image covers the whole window, so the title screen is
+    // the same picture in every frame until it is left.
+    const ImageDifference change = compareImages(titleScreen, window.grab());
+    EXPECT_TRUE(change.identical()) << change.differingPixels << " pixels changed after F5, within "
+                                    << change.bounds->width << "x" << change.bounds->height << " at ("
+                                    << change.bounds->left << ", " << change.bounds->top << ")";
     closeAndMeasure();
 }
 
