@@ -177,7 +177,8 @@ public:
     // background, i.e. the program has presented a frame.
     bool waitUntilDrawn(Milliseconds timeout) const;
 
-    // There is no window manager under Xvfb: keys go to the focus window only.
+    // No window manager gives focus under Xvfb; without it keys reach the
+    // window only while the pointer is over it. Call before pressKey.
     void focus();
 
     // The point may lie outside the window (negative too) but must lie on the
@@ -186,7 +187,7 @@ public:
     void pressButton();    // left button
     void releaseButton();  // left button
     void click(Milliseconds hold = Milliseconds(0));
-    void instantClick();  // press and release in one request, nothing between
+    void instantClick();  // press and release in one flush, nothing between
 
     // keyName is an X keysym name ("F5", "Escape", "a"); the modifiers are
     // held around it. Throws std::invalid_argument for an unknown name.
