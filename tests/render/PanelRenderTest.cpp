@@ -9,8 +9,10 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -35,22 +37,6 @@ constexpr unsigned FrameHeight = 480;
 // A line starts at its x plus its first letter's side bearing, which at 30
 // pixels is at most 3 pixels either way (J reaches left of it, K starts right).
 constexpr int SideBearingAllowance = 4;
-
-// One X server for the whole program, ended after the last test, when every
-// texture and font of the tests is gone.
-class XvfbEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { started_ = server_.start(); }
-    void TearDown() override { server_.stop(); }
-    bool started() const { return started_; }
-    const std::string& error() const { return server_.error(); }
-
-private:
-    testing::PrivateXvfb server_;
-    bool started_ = false;
-};
-XvfbEnvironment* const xvfb =
-    static_cast<XvfbEnvironment*>(::testing::AddGlobalTestEnvironment(new XvfbEnvironment));
 
 // ---- Sheets -------------------------------------------------------------
 
@@ -131,7 +117,7 @@ sf::Image expectedPanel(const sf::Image& gui, const sf::Image& tiles, const Crea
 class PanelRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(xvfb->started()) << xvfb->error();
+        ASSERT_TRUE(testing::programXvfbStarted()) << testing::programXvfb().error();
         target_ = std::make_unique<sf::RenderTexture>();
         ASSERT_TRUE(target_->create(FrameWidth, FrameHeight));
         renderer_ = std::make_unique<SceneRenderer>();
