@@ -4,9 +4,9 @@
 
 namespace veltrisa {
 
-// DejaVu Sans, built into the game from Debian's fonts-dejavu-core (see
+// DejaVu Sans Condensed, built into the game from Debian's fonts-dejavu-extra (see
 // third_party/dejavu), so the game needs no font file when it runs.
-extern const unsigned char DejaVuSans[];
-extern const std::size_t DejaVuSansSize;
+extern const unsigned char StatusFont[];
+extern const std::size_t StatusFontSize;
 
 }  // namespace veltrisa

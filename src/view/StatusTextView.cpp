@@ -16,7 +16,7 @@ constexpr char LineTopLetter[] = "l";
 StatusTextView::StatusTextView() {
     // The font reads the array as it needs glyphs; the array is static, so
     // it outlives the font. Should loading ever fail, the line draws nothing.
-    font_.loadFromMemory(DejaVuSans, DejaVuSansSize);
+    font_.loadFromMemory(StatusFont, StatusFontSize);
     text_.setFont(font_);
     text_.setCharacterSize(StatusCharacterSize);
 
