@@ -23,6 +23,15 @@ const SheetCell* terrainCellOf(std::int32_t code) {
     }
 }
 
+// The crown bobs 6 pixels about the creature, 3 radians a second. Each step
+// is rounded to single precision once, as the crown has always been placed:
+// the phase, its sine, and the sum with the creature's line.
+float crownMarkerY(float creatureY, float crownSeconds) {
+    const float phase = 3.0F * crownSeconds;
+    const auto bob = static_cast<float>(std::sin(static_cast<double>(phase)));
+    return static_cast<float>(static_cast<double>(creatureY) + 6.0 * static_cast<double>(bob));
+}
+
 void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float creatureY, float crownSeconds,
                          BoardDrawList& out) {
     const std::int32_t species = world.creatures.speciesGrid[x][y];
@@ -41,9 +50,7 @@ void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float crea
             out.push(TileCells::DeathMarker, creatureX, creatureY);
         }
         if (c.isCrowned()) {
-            const float phase = 3.0F * crownSeconds;
-            const float bob = std::sin(phase);
-            out.push(TileCells::CrownMarker, creatureX, creatureY + 6.0F * bob);
+            out.push(TileCells::CrownMarker, creatureX, crownMarkerY(creatureY, crownSeconds));
         }
     }
 }

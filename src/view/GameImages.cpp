@@ -22,6 +22,13 @@ void loadGameImages(GameImages& images, const ImagePathOf& pathOf) {
     loadTexture(images.tiles, pathOf("tiles.png"));
     loadTexture(images.title, pathOf("veltrisa.png"));
     loadTexture(images.gui, pathOf("gui.png"));
+}
+
+void loadGameImages(GameImages& images, const std::string& folder) {
+    loadGameImages(images, [&folder](const std::string& fileName) { return folder + "/" + fileName; });
+}
+
+void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf) {
     loadImage(images.icon, pathOf("icon-64.png"));
 }
 

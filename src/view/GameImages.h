@@ -24,9 +24,15 @@ struct GameImages {
 // answers has already told the player so).
 using ImagePathOf = std::function<std::string(const std::string& fileName)>;
 
-// Loads maps.png, tiles.png, veltrisa.png, gui.png and icon-64.png, in that
-// order, from wherever `pathOf` finds them, all sampled nearest-pixel. A
-// file found nowhere is not read at all, so it is reported once only.
+// Loads maps.png, tiles.png, veltrisa.png and gui.png, in that order, from
+// wherever `pathOf` finds them, all sampled nearest-pixel. A file found
+// nowhere is not read at all, so it is reported once only.
 void loadGameImages(GameImages& images, const ImagePathOf& pathOf);
+
+// The same four from one folder; SFML names any file it cannot read.
+void loadGameImages(GameImages& images, const std::string& folder);
+
+// Loads the window's icon, icon-64.png, from wherever `pathOf` finds it.
+void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf);
 
 }  // namespace veltrisa
