@@ -11,22 +11,35 @@
 namespace veltrisa::testing {
 
 namespace {
-constexpr int StartTimeoutMs = 20000;
-}
 
-XvfbDisplay::XvfbDisplay() {
+constexpr int StartTimeoutMs = 20000;
+constexpr int Attempts = 8;
+
+// Display numbers well above the ones people and scripts name by hand
+// (:0, :1, :99 and so on), spread by process so that parallel tests rarely
+// ask for the same one; a taken number just means another try.
+int candidateDisplay(int attempt) { return 300 + static_cast<int>((getpid() * 7919L + attempt * 104729L) % 600); }
+
+struct Started {
+    pid_t pid = -1;
+    std::string name;
+};
+
+// Starts Xvfb on the given display number and waits until it says it
+// accepts connections: it writes the number to a pipe then. A server that
+// cannot have the number exits, and the pipe closes empty.
+Started startXvfb(int display) {
+    Started started;
     int pipeEnds[2];
     if (pipe(pipeEnds) != 0) {
-        error_ = "no pipe for Xvfb";
-        return;
+        return started;
     }
     const pid_t parent = getpid();
     const pid_t pid = fork();
     if (pid < 0) {
-        error_ = "could not fork Xvfb";
         close(pipeEnds[0]);
         close(pipeEnds[1]);
-        return;
+        return started;
     }
     if (pid == 0) {
         // The server goes down with the test, however the test ends.
@@ -40,43 +53,54 @@ XvfbDisplay::XvfbDisplay() {
             dup2(quiet, STDOUT_FILENO);
             dup2(quiet, STDERR_FILENO);
         }
+        const std::string number = ":" + std::to_string(display);
         const std::string fd = std::to_string(pipeEnds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", number.c_str(), "-displayfd", fd.c_str(), "-screen", "0", "1024x768x24", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
-    pid_ = pid;
     close(pipeEnds[1]);
 
-    // The server writes its display number and a newline once it accepts
-    // connections.
-    std::string number;
+    std::string reply;
     pollfd ready{pipeEnds[0], POLLIN, 0};
-    while (number.empty() || number.back() != '\n') {
-        if (poll(&ready, 1, StartTimeoutMs) <= 0) {
-            break;
-        }
+    while (reply.empty() || reply.back() != '\n') {
         char c = 0;
-        if (read(pipeEnds[0], &c, 1) != 1) {
+        if (poll(&ready, 1, StartTimeoutMs) <= 0 || read(pipeEnds[0], &c, 1) != 1) {
             break;
         }
-        number.push_back(c);
+        reply.push_back(c);
     }
     close(pipeEnds[0]);
-    if (number.empty() || number.back() != '\n') {
-        error_ = "Xvfb did not start (is it installed?)";
-        return;
+    if (reply.empty() || reply.back() != '\n') {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+        return started;
     }
-    number.pop_back();
-    name_ = ":" + number;
-    setenv("DISPLAY", name_.c_str(), 1);
+    reply.pop_back();
+    started.pid = pid;
+    started.name = ":" + reply;
+    return started;
+}
+
+}  // namespace
+
+XvfbDisplay::XvfbDisplay() {
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        const Started started = startXvfb(candidateDisplay(attempt));
+        if (started.pid > 0) {
+            pid_ = started.pid;
+            name_ = started.name;
+            setenv("DISPLAY", name_.c_str(), 1);
+            return;
+        }
+    }
+    error_ = "Xvfb did not start (is it installed?)";
 }
 
 XvfbDisplay::~XvfbDisplay() {
     if (pid_ > 0) {
         kill(pid_, SIGTERM);
-        int status = 0;
-        waitpid(pid_, &status, 0);
+        waitpid(pid_, nullptr, 0);
     }
 }
 

@@ -6,11 +6,10 @@
 namespace veltrisa::testing {
 
 // A private X display of our own for code that needs OpenGL (an
-// sf::RenderTexture needs a GL context, and that needs a display). The
-// server picks a free display number itself and tells it back through a
-// pipe, so several of these can run side by side. DISPLAY points at it
-// while it lives; it is stopped with its owner, and also if the owning
-// process dies without cleaning up.
+// sf::RenderTexture needs a GL context, and that needs a display). It asks
+// for a display number away from the usual ones and tries another if that
+// one is taken. DISPLAY points at it while it lives; it is stopped with its
+// owner, and also if the owning process dies without cleaning up.
 class XvfbDisplay {
 public:
     XvfbDisplay();
