@@ -26,8 +26,9 @@ constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 480;
 
 // The reference rounds each blended product to 8 bits, as Mesa's blender
-// does, and matches it exactly; another GL may round the sum once instead,
-// so one step per channel is allowed, nothing more.
+// does; Mesa then matches it on every pixel but a rare translucent one,
+// which it rounds the other way. One step per channel is allowed for that,
+// nothing more.
 constexpr int BlendRounding = 1;
 
 // A resting board with every terrain code (3, which has no sprite, too),
