@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core \
+scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev
 

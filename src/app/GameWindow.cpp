@@ -1,6 +1,5 @@
 #include "GameWindow.h"
 
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include "Game.h"
@@ -63,14 +62,7 @@ FrameInput GameWindow::takeEvents() {
 }
 
 void GameWindow::present(const Game& game) {
-    window_.clear(sf::Color::Black);
-    batch_.draw(window_, images_.tiles, scene_.board);
-    batch_.draw(window_, images_.gui, scene_.panel);
-    batch_.draw(window_, images_.tiles, scene_.portrait);
-    statusText_.draw(window_, game.status);
-    if (scene_.titleShown) {
-        window_.draw(sf::Sprite(images_.title));
-    }
+    renderer_.draw(window_, images_, scene_, game.status);
     window_.display();
 }
 

@@ -227,8 +227,9 @@ void pressToMove(Game& game, const FrameInput& input) {
     selectedRecord(game) = emptyCreature();
     game.world.creatures.speciesGrid[fromX][fromY] = NoSpecies;
     game.world.creatures.slotGrid[fromX][fromY] = NoSlot;
-    // The slot just emptied is free, so the copy always finds a slot, and it
-    // is the lowest free one: the creature keeps its slot.
+    // The slot just emptied is free, so the copy always finds a slot; and as
+    // no creature ever leaves the roster, every slot below it is taken: the
+    // creature lands back in its own slot.
     addCreatureCopy(game.world.roster, game.selectedCopy, t.x, t.y);
     rebuildGrids(game.world.roster, game.world.creatures);
     recordAt(game, t).life -= 1;

@@ -17,7 +17,11 @@ public:
     ScriptedRandom(std::initializer_list<int> values) : values_(values) {}
 
     void add(int value) { values_.push_back(value); }
-    void add(std::initializer_list<int> values) { values_.insert(values_.end(), values); }
+    void add(std::initializer_list<int> values) {
+        for (int value : values) {
+            values_.push_back(value);
+        }
+    }
     void setFallback(int value) { fallback_ = value; }
 
     int next() override;

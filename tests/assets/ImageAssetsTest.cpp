@@ -1,0 +1,306 @@
+// Checks on the four images the game loads: sizes, the map's palette, the
+// cells of the sprite sheets and the pieces of the information panel.
+#include <SFML/Graphics/Image.hpp>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <ostream>
+#include <string>
+
+#ifndef VELTRISA_SOURCE_DIR
+#error "VELTRISA_SOURCE_DIR must name the repository root"
+#endif
+
+namespace {
+
+sf::Image load(const std::string& name) {
+    sf::Image image;
+    const std::string path = std::string(VELTRISA_SOURCE_DIR) + "/images/" + name;
+    EXPECT_TRUE(image.loadFromFile(path)) << path;
+    return image;
+}
+
+struct Rect {
+    unsigned left, top, width, height;
+};
+
+bool anyOpaque(const sf::Image& image, Rect r) {
+    for (unsigned y = r.top; y < r.top + r.height; ++y)
+        for (unsigned x = r.left; x < r.left + r.width; ++x)
+            if (image.getPixel(x, y).a > 0) return true;
+    return false;
+}
+
+// Pixels of r whose alpha is not `alpha`.
+unsigned countAlphaOtherThan(const sf::Image& image, Rect r, sf::Uint8 alpha) {
+    unsigned n = 0;
+    for (unsigned y = r.top; y < r.top + r.height; ++y)
+        for (unsigned x = r.left; x < r.left + r.width; ++x)
+            if (image.getPixel(x, y).a != alpha) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- sizes
+
+struct SizeCase {
+    const char* file;
+    unsigned width, height;
+    bool atLeast;  // the map may be larger than the windows the game reads
+};
+
+class ImageSize : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(ImageSize, MatchesWhatTheGameCuts) {
+    const SizeCase c = GetParam();
+    const sf::Vector2u size = load(c.file).getSize();
+    if (c.atLeast) {
+        EXPECT_GE(size.x, c.width);
+        EXPECT_GE(size.y, c.height);
+    } else {
+        EXPECT_EQ(size.x, c.width);
+        EXPECT_EQ(size.y, c.height);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllImages, ImageSize,
+                         ::testing::Values(SizeCase{"maps.png", 144, 144, true},
+                                           SizeCase{"tiles.png", 256, 256, false},
+                                           SizeCase{"gui.png", 256, 332, false},
+                                           SizeCase{"veltrisa.png", 800, 480, false}));
+
+// ------------------------------------------------------------------ map
+
+const std::array<sf::Color, 5> kTerrainColours = {
+    sf::Color(0, 140, 151, 255),   // sea
+    sf::Color(97, 93, 17, 255),    // forest
+    sf::Color(116, 133, 140, 255), // rock
+    sf::Color(53, 53, 74, 255),    // slate
+    sf::Color(202, 179, 87, 255),  // sand
+};
+
+int terrainIndex(sf::Color c) {
+    for (int i = 0; i < 5; ++i)
+        if (c == kTerrainColours[i]) return i;
+    return -1;
+}
+
+TEST(MapImage, EveryPixelIsOneOfTheFiveTerrainColoursAndEachIsUsed) {
+    const sf::Image map = load("maps.png");
+    std::array<unsigned, 5> used{};
+    unsigned strangers = 0;
+    for (unsigned y = 0; y < map.getSize().y; ++y)
+        for (unsigned x = 0; x < map.getSize().x; ++x) {
+            const int i = terrainIndex(map.getPixel(x, y));
+            if (i < 0)
+                ++strangers;
+            else
+                ++used[i];
+        }
+    EXPECT_EQ(strangers, 0u) << "pixels that would silently read as sea";
+    for (int i = 0; i < 5; ++i) EXPECT_GT(used[i], 0u) << "terrain colour " << i;
+}
+
+TEST(MapImage, MostBoardWindowsShowBothLandAndSea) {
+    const sf::Image map = load("maps.png");
+    ASSERT_GE(map.getSize().x, 143u);
+    ASSERT_GE(map.getSize().y, 143u);
+    unsigned both = 0;
+    for (unsigned top = 0; top < 132; ++top)
+        for (unsigned left = 0; left < 132; ++left) {
+            bool land = false, sea = false;
+            for (unsigned y = top; y < top + 12; ++y)
+                for (unsigned x = left; x < left + 12; ++x)
+                    (terrainIndex(map.getPixel(x, y)) == 0 ? sea : land) = true;
+            if (land && sea) ++both;
+        }
+    EXPECT_GT(both, 132u * 132u * 85u / 100u);
+}
+
+// ----------------------------------------------------------- tile sheet
+
+enum class CellKind { Terrain, Highlight, Sprite, Crown, Unused };
+
+struct TileCase {
+    const char* name;
+    unsigned column, row;
+    CellKind kind;
+};
+
+std::ostream& operator<<(std::ostream& os, const TileCase& c) { return os << c.name; }
+
+std::string caseName(const ::testing::TestParamInfo<TileCase>& info) {
+    return info.param.name;
+}
+
+// Column x counted from the nearer side edge of the cell (0..31).
+unsigned nearSide(unsigned x) { return x < 32 ? x : 63 - x; }
+// First and last row of the 64 x 32 top diamond in column x.
+unsigned diamondTop(unsigned x) { return 16 + (31 - nearSide(x)) / 2; }
+unsigned diamondBottom(unsigned x) { return 16 + (nearSide(x) + 32) / 2; }
+
+class TileCell : public ::testing::TestWithParam<TileCase> {
+protected:
+    static const sf::Image& sheet() {
+        static const sf::Image image = load("tiles.png");
+        return image;
+    }
+    Rect cell() const { return {GetParam().column * 64, GetParam().row * 64, 64, 64}; }
+    sf::Color at(unsigned x, unsigned y) const {
+        return sheet().getPixel(cell().left + x, cell().top + y);
+    }
+};
+
+using EveryTileCell = TileCell;
+using BlockCell = TileCell;
+using CreatureCell = TileCell;
+
+TEST_P(EveryTileCell, ShownCellsHaveAPictureAndUnusedCellsAreEmpty) {
+    if (GetParam().kind == CellKind::Unused)
+        EXPECT_EQ(countAlphaOtherThan(sheet(), cell(), 0), 0u);
+    else
+        EXPECT_TRUE(anyOpaque(sheet(), cell()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, EveryTileCell,
+    ::testing::Values(TileCase{"sea", 0, 0, CellKind::Terrain},
+                      TileCase{"forest", 1, 0, CellKind::Terrain},
+                      TileCase{"cursor", 2, 0, CellKind::Highlight},
+                      TileCase{"range", 3, 0, CellKind::Highlight},
+                      TileCase{"rock", 0, 1, CellKind::Terrain},
+                      TileCase{"slate", 1, 1, CellKind::Terrain},
+                      TileCase{"sand", 2, 1, CellKind::Terrain},
+                      TileCase{"unused_3_1", 3, 1, CellKind::Unused},
+                      TileCase{"hornet", 0, 2, CellKind::Sprite},
+                      TileCase{"jellyfish", 1, 2, CellKind::Sprite},
+                      TileCase{"crown", 2, 2, CellKind::Crown},
+                      TileCase{"death", 3, 2, CellKind::Sprite},
+                      TileCase{"turtle", 0, 3, CellKind::Sprite},
+                      TileCase{"kitten", 1, 3, CellKind::Sprite},
+                      TileCase{"unused_2_3", 2, 3, CellKind::Unused},
+                      TileCase{"unused_3_3", 3, 3, CellKind::Unused}),
+    caseName);
+
+// Blocks join their neighbours 32 px across and 16 px up or down: the top
+// diamond must be solid (a soft or missing pixel shows as a dark seam over
+// the black background) and nothing may stick out of the block.
+TEST_P(BlockCell, FillsItsTopFaceAndStaysInsideItsFootprint) {
+    const bool terrain = GetParam().kind == CellKind::Terrain;
+    unsigned outside = 0, holes = 0;
+    for (unsigned x = 0; x < 64; ++x) {
+        // a block has 16 rows of side below its top face; a highlight has none
+        const unsigned last = diamondBottom(x) + (terrain ? 16 : 0);
+        for (unsigned y = 0; y < 64; ++y) {
+            const sf::Uint8 a = at(x, y).a;
+            if (y < diamondTop(x) || y > last)
+                outside += a != 0;
+            else if (terrain)
+                holes += a != 255;
+        }
+    }
+    EXPECT_EQ(outside, 0u);
+    EXPECT_EQ(holes, 0u);
+    if (!terrain) {
+        const sf::Uint8 centre = at(32, 32).a;
+        EXPECT_GT(centre, 0);
+        EXPECT_LT(centre, 255) << "the terrain must show through a highlight";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, BlockCell,
+    ::testing::Values(TileCase{"sea", 0, 0, CellKind::Terrain},
+                      TileCase{"forest", 1, 0, CellKind::Terrain},
+                      TileCase{"rock", 0, 1, CellKind::Terrain},
+                      TileCase{"slate", 1, 1, CellKind::Terrain},
+                      TileCase{"sand", 2, 1, CellKind::Terrain},
+                      TileCase{"cursor", 2, 0, CellKind::Highlight},
+                      TileCase{"range", 3, 0, CellKind::Highlight}),
+    caseName);
+
+// Creatures are drawn at their tile's position: they stand on the top face
+// (rows 16..47) with their bodies above it; the crown, drawn at the same
+// position and bobbing 6 px down, must stay in the upper part of the cell.
+TEST_P(CreatureCell, StandsOnTheTopFaceOrFloatsAboveTheHead) {
+    unsigned first = 64, last = 0;
+    for (unsigned y = 0; y < 64; ++y)
+        for (unsigned x = 0; x < 64; ++x)
+            if (at(x, y).a > 0) {
+                first = std::min(first, y);
+                last = y;
+            }
+    if (GetParam().kind == CellKind::Crown) {
+        EXPECT_LT(last, 24u);
+    } else {
+        EXPECT_GE(last, 30u) << "feet or base on the top face";
+        EXPECT_LE(last, 47u) << "nothing below the top face";
+        EXPECT_LT(first, 30u) << "body above the feet";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sheet, CreatureCell,
+    ::testing::Values(TileCase{"hornet", 0, 2, CellKind::Sprite},
+                      TileCase{"jellyfish", 1, 2, CellKind::Sprite},
+                      TileCase{"turtle", 0, 3, CellKind::Sprite},
+                      TileCase{"kitten", 1, 3, CellKind::Sprite},
+                      TileCase{"death", 3, 2, CellKind::Sprite},
+                      TileCase{"crown", 2, 2, CellKind::Crown}),
+    caseName);
+
+// ------------------------------------------------------------- gui sheet
+
+TEST(GuiImage, PanelIsOpaqueSoTheBoardDoesNotShowThrough) {
+    const sf::Image gui = load("gui.png");
+    EXPECT_EQ(countAlphaOtherThan(gui, {0, 0, 256, 320}, 255), 0u);
+}
+
+TEST(GuiImage, NamePlateIsPlainAndLightForTheDarkBrownLifeLine) {
+    const sf::Image gui = load("gui.png");
+    for (unsigned y = 13; y < 13 + 36; ++y)
+        for (unsigned x = 21; x < 21 + 215; ++x) {
+            const sf::Color c = gui.getPixel(x, y);
+            ASSERT_GE(c.r + c.g + c.b, 3u * 200u) << "at panel (" << x << ", " << y << ")";
+        }
+}
+
+TEST(GuiImage, EveryBarWidthTheGameCutsIsFilled) {
+    const sf::Image gui = load("gui.png");
+    EXPECT_EQ(countAlphaOtherThan(gui, {0, 320, 17, 12}, 255), 0u) << "bar back";
+    for (unsigned value = 0; value <= 3; ++value) {
+        const unsigned width = 5 + 4 * value;
+        EXPECT_EQ(countAlphaOtherThan(gui, {16, 320, width, 12}, 255), 0u)
+            << "fill for value " << value;
+    }
+}
+
+TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
+    const sf::Image gui = load("gui.png");
+    const Rect buttons[] = {{20, 280, 32, 32},   // move
+                            {68, 280, 33, 32},   // mate
+                            {117, 280, 32, 32},  // fight
+                            {164, 280, 33, 32},  // crown
+                            {212, 280, 33, 32}}; // cancel
+    for (const Rect& b : buttons) {
+        // the middle of each rim belongs to the button's own dark edge,
+        // not to the parchment around it
+        const sf::Color edges[] = {gui.getPixel(b.left, b.top + 16),
+                                   gui.getPixel(b.left + b.width - 1, b.top + 16),
+                                   gui.getPixel(b.left + b.width / 2, b.top),
+                                   gui.getPixel(b.left + b.width / 2, b.top + b.height - 1)};
+        for (const sf::Color& c : edges)
+            EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
+        const sf::Color outside = gui.getPixel(b.left - 1, b.top + 16);
+        EXPECT_GT(outside.r + outside.g + outside.b, 3u * 150u) << "left of button at x " << b.left;
+    }
+}
+
+// ---------------------------------------------------------- title image
+
+TEST(TitleImage, CoversTheWholeWindow) {
+    const sf::Image title = load("veltrisa.png");
+    EXPECT_EQ(countAlphaOtherThan(title, {0, 0, 800, 480}, 255), 0u);
+}
+
+}  // namespace
