@@ -1,22 +1,29 @@
 // What the board costs each frame: building its draw list on the CPU
-// (target: under 5 microseconds, with no allocation), and replaying it
-// through the game's sprite batch (target: one GL draw call for the board).
+// (target: under 5 microseconds, with no allocation), and painting it
+// through the game's scene renderer (target: one GL draw call for the
+// board), with the whole frame's draw calls beside it.
 
 #include <benchmark/benchmark.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
-#include <SFML/Graphics/Texture.hpp>
 
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "AllocationCount.h"
-#include "XvfbDisplay.h"
+#include "PrivateXvfb.h"
+#include "app/FrameInput.h"
+#include "app/FrameLogic.h"
+#include "app/Game.h"
 #include "app/NewWorld.h"
+#include "app/SceneRenderer.h"
 #include "view/BoardDraws.h"
-#include "view/SpriteBatch.h"
+#include "view/BoardProjection.h"
+#include "view/GameImages.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -104,53 +111,92 @@ void BM_DrawBoard_FullRoster(benchmark::State& state) { measureDrawBoard(state, 
 BENCHMARK(BM_DrawBoard_InPlay);
 BENCHMARK(BM_DrawBoard_FullRoster);
 
-// ---- The board on the GPU ----------------------------------------------------
+// ---- On the GPU --------------------------------------------------------------
 
-std::unique_ptr<testing::XvfbDisplay> ownDisplay;
+testing::PrivateXvfb ownDisplay;
 
 bool haveDisplay() {
-    if (std::getenv("DISPLAY") != nullptr) {
-        return true;
-    }
-    ownDisplay = std::make_unique<testing::XvfbDisplay>();
-    return ownDisplay->running();
+    return std::getenv("DISPLAY") != nullptr || ownDisplay.start();
 }
 
-// Clears an 800 by 480 target, replays the board through the sprite batch
-// and presents it, as the game's frame does for its bottom layer.
-void BM_BoardReplay(benchmark::State& state) {
+// The game's pictures when they are at hand; blank sheets of the right
+// sizes otherwise, which draw the same number of calls.
+void loadImages(GameImages& images) {
+    const std::string folder = std::string(VELTRISA_SOURCE_DIR) + "/images";
+    if (std::ifstream(folder + "/tiles.png").good()) {
+        loadGameImages(images, folder);
+        return;
+    }
+    images.tiles.create(256, 256);
+    images.gui.create(256, 332);
+    images.title.create(800, 480);
+}
+
+// Paints frames onto an 800 by 480 off-screen target with the game's own
+// scene renderer and counts the GL draw calls each frame takes.
+void measureFrames(benchmark::State& state, const FrameScene& scene, const StatusLine& status,
+                   const char* callsCounter) {
     if (!haveDisplay()) {
         state.SkipWithError("no display for OpenGL, and Xvfb could not be started");
         return;
     }
-    sf::RenderTexture target;
-    sf::Texture sheet;
-    if (!target.create(800, 480) || !sheet.create(256, 256)) {
+    auto target = std::make_unique<sf::RenderTexture>();
+    if (!target->create(800, 480)) {
         state.SkipWithError("no off-screen target");
         return;
     }
-    auto batch = std::make_unique<SpriteBatch>();
-    auto world = worldInPlay();
-    BoardDrawList draws;
-    drawBoard(*world, InPlay, 0.0F, draws);
+    auto images = std::make_unique<GameImages>();
+    loadImages(*images);
+    auto renderer = std::make_unique<SceneRenderer>();
 
-    long boardCalls = 0;
+    long calls = 0;
     for (auto _ : state) {
-        target.clear(sf::Color::Black);
         const long before = glDrawCalls;
-        batch->draw(target, sheet, draws);
-        boardCalls += glDrawCalls - before;
-        target.display();
+        renderer->draw(*target, *images, scene, status);
+        calls += glDrawCalls - before;
+        target->display();
     }
-    if (boardCalls == 0) {
+    if (calls == 0) {
         state.SkipWithError("glDrawArrays was not counted");
         return;
     }
-    state.counters["board_draw_calls_per_frame"] =
-        static_cast<double>(boardCalls) / static_cast<double>(state.iterations());
-    state.counters["sprites_per_frame"] = static_cast<double>(draws.size());
+    state.counters[callsCounter] = static_cast<double>(calls) / static_cast<double>(state.iterations());
+    state.counters["board_sprites"] = static_cast<double>(scene.board.size());
 }
-BENCHMARK(BM_BoardReplay)->Unit(benchmark::kMicrosecond);
+
+// The board alone: nothing else in the scene, no status text.
+void BM_BoardOnGpu(benchmark::State& state) {
+    auto world = worldInPlay();
+    auto scene = std::make_unique<FrameScene>();
+    drawBoard(*world, InPlay, 0.0F, scene->board);
+    measureFrames(state, *scene, StatusLine{}, "board_draw_calls_per_frame");
+}
+
+// A whole frame in play: a creature selected, so the panel, its bars, the
+// portrait and the life line show over the board.
+void BM_FrameOnGpu(benchmark::State& state) {
+    auto game = std::make_unique<Game>();
+    SeededRandom random(20260101);
+    startNewWorld(game->world, random);
+    fillGrid(game->world.riseOffsets, RiseAtRest);
+    game->state = StateBrowse;
+    const Creature& chosen = game->world.roster.slots[0];
+    FrameInput press;
+    press.leftButtonDown = true;
+    press.mouseX = tileScreenX(chosen.x, chosen.y) + 32;
+    press.mouseY = tileBaseLine(chosen.x, chosen.y) + 32;
+    auto scene = std::make_unique<FrameScene>();
+    runFrame(*game, press, random, 0.0F, *scene);
+    runFrame(*game, FrameInput{}, random, 0.0F, *scene);
+    if (game->state != StateSelected || scene->panel.size() == 0) {
+        state.SkipWithError("the press did not select a creature");
+        return;
+    }
+    measureFrames(state, *scene, game->status, "frame_draw_calls_per_frame");
+}
+
+BENCHMARK(BM_BoardOnGpu)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameOnGpu)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace veltrisa
@@ -162,6 +208,6 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    veltrisa::ownDisplay.reset();
+    veltrisa::ownDisplay.stop();
     return 0;
 }
