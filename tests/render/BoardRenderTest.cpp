@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "PanelStandInSheets.h"
+#include "PrivateXvfb.h"
 #include "ReferenceCompositor.h"
-#include "XvfbDisplay.h"
 #include "view/BoardDraws.h"
+#include "view/BoardScenes.h"
 #include "view/SheetCells.h"
 #include "view/SpriteBatch.h"
-#include "view/BoardScenes.h"
 
 namespace veltrisa {
 namespace {
@@ -26,8 +27,9 @@ constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 480;
 
 // The reference rounds each blended product to 8 bits, as Mesa's blender
-// does, and matches it exactly; another GL may round the sum once instead,
-// so one step per channel is allowed, nothing more.
+// does; Mesa then matches it on every pixel but a rare translucent one,
+// which it rounds the other way. One step per channel is allowed for that,
+// nothing more.
 constexpr int BlendRounding = 1;
 
 // A resting board with every terrain code (3, which has no sprite, too),
@@ -60,21 +62,18 @@ void buildScene(World& world, BoardOverlay& overlay) {
 
 std::filesystem::path artSheetPath() { return std::filesystem::path(VELTRISA_SOURCE_DIR) / "images" / "tiles.png"; }
 
-enum class Sheet { Generated, Art };
+enum class Sheet { Noisy, Art };
 
 std::string sheetName(const ::testing::TestParamInfo<Sheet>& info) {
-    return info.param == Sheet::Generated ? "GeneratedSheet" : "ArtSheet";
+    return info.param == Sheet::Noisy ? "NoisySheet" : "ArtSheet";
 }
 
 class BoardRender : public ::testing::TestWithParam<Sheet> {
 protected:
-    static void SetUpTestSuite() { display_ = std::make_unique<testing::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(display_->running()) << display_->error();
-        if (GetParam() == Sheet::Generated) {
-            sheet_ = testing::generatedTileSheet();
+        ASSERT_TRUE(testing::programXvfbStarted()) << testing::programXvfb().error();
+        if (GetParam() == Sheet::Noisy) {
+            sheet_ = testing::noisySheet(256, 256, 2);
         } else {
             if (!std::filesystem::exists(artSheetPath())) {
                 GTEST_SKIP() << artSheetPath() << " is not there yet";
@@ -114,12 +113,7 @@ protected:
     }
 
     sf::Image sheet_;
-
-private:
-    static std::unique_ptr<testing::XvfbDisplay> display_;
 };
-
-std::unique_ptr<testing::XvfbDisplay> BoardRender::display_;
 
 TEST_P(BoardRender, TheBatchShowsExactlyWhatTheDrawListSays) {
     auto world = testing::restingWorld();
@@ -158,7 +152,7 @@ TEST_P(BoardRender, APictureOnePixelOffDoesNotPass) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, BoardRender, ::testing::Values(Sheet::Generated, Sheet::Art), sheetName);
+INSTANTIATE_TEST_SUITE_P(Sheets, BoardRender, ::testing::Values(Sheet::Noisy, Sheet::Art), sheetName);
 
 }  // namespace
 }  // namespace veltrisa

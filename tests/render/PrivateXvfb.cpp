@@ -1,7 +1,5 @@
 #include "PrivateXvfb.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -87,23 +85,5 @@ void PrivateXvfb::stop() {
     }
     pid_ = -1;
 }
-
-namespace {
-// Ended after the last test, when the tests have let go of every texture,
-// font and window.
-class XvfbEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override { started_ = server_.start(); }
-    void TearDown() override { server_.stop(); }
-
-    PrivateXvfb server_;
-    bool started_ = false;
-};
-XvfbEnvironment* const environment =
-    static_cast<XvfbEnvironment*>(::testing::AddGlobalTestEnvironment(new XvfbEnvironment));
-}  // namespace
-
-const PrivateXvfb& programXvfb() { return environment->server_; }
-bool programXvfbStarted() { return environment->started_; }
 
 }  // namespace veltrisa::testing

@@ -32,7 +32,7 @@ private:
     std::string error_;
 };
 
-// The test program's own server: linking PrivateXvfb.cpp into a GoogleTest
+// The test program's own server: linking ProgramXvfb.cpp into a GoogleTest
 // program starts one before the first test and ends it after the last. A
 // test that paints checks this first and fails with the reason if not.
 const PrivateXvfb& programXvfb();
