@@ -5,15 +5,14 @@
 //  - Draw calls per frame with the panel open, counted at OpenGL itself:
 //    this program stands in for glDrawArrays, counts, and passes each call
 //    on. Target: 5 or fewer (board, panel, portrait, status line).
-//  - A whole game frame (runFrame, then the replay the game window makes,
-//    then display) against a reference frame that draws the same number of
+//  - A whole game frame (runFrame, then the scene renderer's replay as the
+//    game window makes it, then display) against a reference frame that draws the same number of
 //    quads of the same sizes from one vertex array in one call. Both kinds
 //    run in alternating batches so that a busy machine slows both alike;
 //    the figure is the ratio of the medians. Target: 1.05 or less.
 
 #include <SFML/Graphics/PrimitiveType.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/VertexArray.hpp>
 #include <dlfcn.h>
 
@@ -25,9 +24,8 @@
 #include <vector>
 
 #include "FrameBenchmarkGames.h"
+#include "app/SceneRenderer.h"
 #include "view/GameImages.h"
-#include "view/SpriteBatch.h"
-#include "view/StatusTextView.h"
 
 namespace {
 std::uint64_t drawCalls = 0;
@@ -46,28 +44,6 @@ namespace {
 
 using namespace veltrisa;
 using Clock = std::chrono::steady_clock;
-
-// The frame's replay as the game window makes it.
-class GamePresenter {
-public:
-    explicit GamePresenter(const GameImages& images) : images_(images) {}
-
-    void draw(sf::RenderTarget& target, const FrameScene& scene, const StatusLine& status) {
-        target.clear(sf::Color::Black);
-        batch_.draw(target, images_.tiles, scene.board);
-        batch_.draw(target, images_.gui, scene.panel);
-        batch_.draw(target, images_.tiles, scene.portrait);
-        statusText_.draw(target, status);
-        if (scene.titleShown) {
-            target.draw(sf::Sprite(images_.title));
-        }
-    }
-
-private:
-    const GameImages& images_;
-    SpriteBatch batch_;
-    StatusTextView statusText_;
-};
 
 void addQuad(sf::VertexArray& quads, const SpriteDraw& d) {
     const auto w = static_cast<float>(d.cell.width);
@@ -132,17 +108,17 @@ int main(int argc, char** argv) {
 
     bench::BenchGame play;
     bench::prepare(play, false);
-    GamePresenter presenter(images);
+    SceneRenderer renderer;
     const FrameInput up;
 
     const auto gameFrame = [&] {
         play.frame(up);
-        presenter.draw(window, *play.scene, play.game->status);
+        renderer.draw(window, images, *play.scene, play.game->status);
         window.display();
     };
     gameFrame();
     const std::uint64_t callsBefore = drawCalls;
-    presenter.draw(window, *play.scene, play.game->status);
+    renderer.draw(window, images, *play.scene, play.game->status);
     const std::uint64_t callsPerFrame = drawCalls - callsBefore;
     window.display();
 

@@ -6,7 +6,7 @@
 // the window the way the close button does and reads the game's peak
 // resident set from the kernel. Prints the medians of the runs.
 //
-// Usage: veltrisa_startup_benchmark [runs] [game binary]
+// Usage: veltrisa_bench_startup [runs] [game binary]
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>

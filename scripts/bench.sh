@@ -13,7 +13,7 @@ scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core \
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELTRISA_BUILD_TESTS=OFF
 cmake --build build-bench -j"$(nproc)"
 
-build-bench/bench/veltrisa_frame_benchmark --benchmark_repetitions=9 \
+build-bench/bench/veltrisa_bench_frame --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true
 
 # The first free display number from :90 on.
@@ -30,5 +30,5 @@ for _ in $(seq 100); do
 done
 export DISPLAY=":${display}"
 
-build-bench/bench/veltrisa_frame_window_benchmark 15
-build-bench/bench/veltrisa_startup_benchmark 9
+build-bench/bench/veltrisa_bench_frame_window 15
+build-bench/bench/veltrisa_bench_startup 9

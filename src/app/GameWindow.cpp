@@ -1,6 +1,5 @@
 #include "GameWindow.h"
 
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 
 #include "Game.h"
@@ -16,6 +15,12 @@ GameWindow::GameWindow(const GameImages& images) : images_(images) {
     window_.create(sf::VideoMode(WindowWidth, WindowHeight, 32), "Veltrisa", sf::Style::Titlebar | sf::Style::Close,
                    settings);
     window_.setFramerateLimit(60);
+    // The island-and-crown icon in the title bar and the task switcher; a
+    // missing icon file leaves the desktop's default.
+    const sf::Vector2u iconSize = images.icon.getSize();
+    if (iconSize.x > 0 && iconSize.y > 0) {
+        window_.setIcon(iconSize.x, iconSize.y, images.icon.getPixelsPtr());
+    }
     // The game keeps its own view; the crown starts bobbing from here.
     crownClock_.restart();
 }
@@ -63,14 +68,7 @@ FrameInput GameWindow::takeEvents() {
 }
 
 void GameWindow::present(const Game& game) {
-    window_.clear(sf::Color::Black);
-    batch_.draw(window_, images_.tiles, scene_.board);
-    batch_.draw(window_, images_.gui, scene_.panel);
-    batch_.draw(window_, images_.tiles, scene_.portrait);
-    statusText_.draw(window_, game.status);
-    if (scene_.titleShown) {
-        window_.draw(sf::Sprite(images_.title));
-    }
+    renderer_.draw(window_, images_, scene_, game.status);
     window_.display();
 }
 

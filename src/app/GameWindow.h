@@ -6,9 +6,8 @@
 #include "FrameInput.h"
 #include "FrameLogic.h"
 #include "MouseTracker.h"
+#include "SceneRenderer.h"
 #include "view/GameImages.h"
-#include "view/SpriteBatch.h"
-#include "view/StatusTextView.h"
 
 namespace veltrisa {
 
@@ -38,8 +37,7 @@ private:
     sf::Clock crownClock_;
     MouseTracker mouse_;
     FrameScene scene_;
-    SpriteBatch batch_;
-    StatusTextView statusText_;
+    SceneRenderer renderer_;
 };
 
 }  // namespace veltrisa

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <string>
+
+#include "view/SpriteDraw.h"
+
+namespace veltrisa::testing {
+
+// What the GPU should show for a list of sprite draws, worked out on the
+// CPU: each sprite copies its cell pixel for pixel (nearest sampling, whole
+// pixel positions) and is laid over what is already there with straight
+// alpha blending, as SFML's default blend mode does:
+//   rgb = src.rgb * src.a + dst.rgb * (1 - src.a)
+//   a   = src.a + dst.a * (1 - src.a)
+// in 8-bit channels, each of the two products rounded to the nearest step
+// before they are added, as a fixed-point GL blender works.
+// Pixels outside the picture are dropped. Returns false if a draw does not
+// stand on a whole pixel, which this simple model does not cover.
+bool composeReference(sf::Image& picture, const sf::Image& sheet, const SpriteDraw* first, const SpriteDraw* last,
+                      float shiftX = 0.0F, float shiftY = 0.0F);
+
+struct ImageDifference {
+    long mismatchedPixels = 0;  // pixels with a channel off by more than the tolerance
+    int largestChannelDifference = 0;
+    unsigned firstX = 0;
+    unsigned firstY = 0;
+    std::string describe() const;
+};
+
+ImageDifference compareImages(const sf::Image& actual, const sf::Image& expected, int tolerance);
+
+}  // namespace veltrisa::testing
