@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ReferenceCompositor.h"
-#include "XvfbDisplay.h"
+#include "RenderDisplay.h"
 #include "view/BoardDraws.h"
 #include "view/SheetCells.h"
 #include "view/SpriteBatch.h"
@@ -25,9 +25,10 @@ using testing::ImageDifference;
 constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 480;
 
-// The reference rounds each blended product to 8 bits, as Mesa's blender
-// does, and matches it exactly; another GL may round the sum once instead,
-// so one step per channel is allowed, nothing more.
+// The reference rounds each blended product to 8 bits as Mesa's blender
+// does and matches it to the last bit (the test prints the largest channel
+// difference); another GL may round the sum once instead, so one step per
+// channel is allowed, nothing more.
 constexpr int BlendRounding = 1;
 
 // A resting board with every terrain code (3, which has no sprite, too),
@@ -68,11 +69,8 @@ std::string sheetName(const ::testing::TestParamInfo<Sheet>& info) {
 
 class BoardRender : public ::testing::TestWithParam<Sheet> {
 protected:
-    static void SetUpTestSuite() { display_ = std::make_unique<testing::XvfbDisplay>(); }
-    static void TearDownTestSuite() { display_.reset(); }
-
     void SetUp() override {
-        ASSERT_TRUE(display_->running()) << display_->error();
+        ASSERT_TRUE(testing::renderDisplayReady()) << testing::renderDisplayError();
         if (GetParam() == Sheet::Generated) {
             sheet_ = testing::generatedTileSheet();
         } else {
@@ -114,12 +112,7 @@ protected:
     }
 
     sf::Image sheet_;
-
-private:
-    static std::unique_ptr<testing::XvfbDisplay> display_;
 };
-
-std::unique_ptr<testing::XvfbDisplay> BoardRender::display_;
 
 TEST_P(BoardRender, TheBatchShowsExactlyWhatTheDrawListSays) {
     auto world = testing::restingWorld();
