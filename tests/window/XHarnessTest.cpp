@@ -288,4 +288,18 @@ TEST(SavePngTest, WritesThePixelsItWasGivenAndReportsUnwritablePaths) {
     EXPECT_THROW(savePng(image, "/no/such/directory/shot.png"), std::runtime_error);
 }
 
+TEST(LoadPngTest, ReadsBackWhatWasSavedAndReportsUnreadablePaths) {
+    RgbaImage image(2, 3, Rgba{40, 50, 60, 255});
+    image.set(1, 2, Rgba{255, 0, 9, 70});
+    const std::string path = testOutputPath(".png");
+    savePng(image, path);
+
+    const RgbaImage loaded = loadPng(path);
+    EXPECT_EQ(loaded.width, 2);
+    EXPECT_EQ(loaded.height, 3);
+    EXPECT_EQ(loaded.pixels, image.pixels);
+
+    EXPECT_THROW(loadPng("/no/such/directory/shot.png"), std::runtime_error);
+}
+
 }  // namespace
