@@ -410,9 +410,8 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     const Plan& plan = *plan_;
     screen_.world = &world();
     const xh::RgbaImage title = xh::loadPng(ImagesFolder + "/veltrisa.png");
-    ASSERT_TRUE(xh::waitForFrame(window(), [&](const xh::RgbaImage& f) { return xh::compareImages(title, f).identical(); },
-                                 ScreenTimeout))
-        << "the title never showed";
+    const auto showsTitle = [&](const xh::RgbaImage& frame) { return xh::compareImages(title, frame).identical(); };
+    ASSERT_TRUE(xh::waitForFrame(window(), showsTitle, ScreenTimeout)) << "the title never showed";
 
     // The title click: the world the test computed, and the crowning prompt.
     clickAt({400, 240});
