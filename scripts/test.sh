@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev \
-    xvfb xauth libx11-dev libxtst-dev
+    xvfb xauth libx11-dev libxtst-dev \
+    dpkg-dev file desktop-file-utils
 
 jobs="$(nproc)"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON

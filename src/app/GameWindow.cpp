@@ -15,6 +15,12 @@ GameWindow::GameWindow(const GameImages& images) : images_(images) {
     window_.create(sf::VideoMode(WindowWidth, WindowHeight, 32), "Veltrisa", sf::Style::Titlebar | sf::Style::Close,
                    settings);
     window_.setFramerateLimit(60);
+    // The island-and-crown icon in the title bar and the task switcher; a
+    // missing icon file leaves the desktop's default.
+    const sf::Vector2u iconSize = images.icon.getSize();
+    if (iconSize.x > 0 && iconSize.y > 0) {
+        window_.setIcon(iconSize.x, iconSize.y, images.icon.getPixelsPtr());
+    }
     // The game keeps its own view; the crown starts bobbing from here.
     crownClock_.restart();
 }

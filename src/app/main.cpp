@@ -1,7 +1,9 @@
 #include <cstdlib>
 #include <ctime>
+#include <iostream>
 #include <memory>
 
+#include "AssetLocator.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "NewWorld.h"
@@ -17,8 +19,20 @@ int main() {
 
     // Everything lives from here until the window closes; nothing of the
     // game is made or freed while the frames run.
+    //
+    // The images are found from wherever the game was started: the working
+    // directory, next to the executable, or the installed data folder.
+    const AssetLocator locator = locatorForThisProcess();
     auto images = std::make_unique<GameImages>();
-    loadGameImages(*images, "images");
+    const ImagePathOf pathOf = [&locator](const std::string& fileName) {
+        const AssetLookup lookup = locator.locate(fileName);
+        if (!lookup.wasFound()) {
+            reportMissingImage(std::cerr, fileName, lookup);
+        }
+        return lookup.found.string();
+    };
+    loadGameImages(*images, pathOf);
+    loadWindowIcon(*images, pathOf);
 
     auto game = std::make_unique<Game>();
     const sf::Image& map = images->map;

@@ -1,5 +1,6 @@
 #include "BoardDraws.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -24,22 +25,64 @@ const SheetCell* terrainCellOf(std::int32_t code) {
 }
 
 // The crown bobs 6 pixels about the creature, 3 radians a second. Each step
-// is rounded to single precision once, as the crown has always been placed:
-// the phase, its sine, and the sum with the creature's line.
-float crownMarkerY(float creatureY, float crownSeconds) {
+// is rounded to single precision exactly once (the phase, its sine, and the
+// sum with the creature's line), so the crown lands on the same fraction of
+// a pixel on every machine. Every crown bobs in the same phase, so the sine
+// is worked out once a frame.
+float crownBob(float crownSeconds) {
     const float phase = 3.0F * crownSeconds;
-    const auto bob = static_cast<float>(std::sin(static_cast<double>(phase)));
+    return static_cast<float>(std::sin(static_cast<double>(phase)));
+}
+
+float crownMarkerY(float creatureY, float bob) {
     return static_cast<float>(static_cast<double>(creatureY) + 6.0 * static_cast<double>(bob));
 }
 
-void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float creatureY, float crownSeconds,
-                         BoardDrawList& out) {
-    const std::int32_t species = world.creatures.speciesGrid[x][y];
-    for (int slot = 0; slot < CreatureSlots; ++slot) {
-        Creature& c = world.roster.slots[slot];
-        if (c.species < 0 || c.x != x || c.y != y) {
-            continue;
+constexpr int TileCount = BoardSize * BoardSize;
+constexpr int tileIndex(int x, int y) { return x * BoardSize + y; }
+
+// The roster slots standing on each tile, in slot order. Sorting the
+// roster by tile once is the same as scanning all hundred slots for every
+// tile, at a hundredth of the slot tests; it lives only for one drawing.
+class CreaturesByTile {
+public:
+    explicit CreaturesByTile(const CreatureRoster& roster) {
+        int counts[TileCount] = {};
+        for (int slot = 0; slot < CreatureSlots; ++slot) {
+            const Creature& c = roster.slots[slot];
+            if (!c.isEmpty() && isOnBoard(c.x, c.y)) {
+                ++counts[tileIndex(c.x, c.y)];
+            }
         }
+        int start = 0;
+        for (int tile = 0; tile < TileCount; ++tile) {
+            first_[tile] = start;
+            start += counts[tile];
+        }
+        first_[TileCount] = start;
+        int next[TileCount];
+        std::copy(first_, first_ + TileCount, next);
+        for (int slot = 0; slot < CreatureSlots; ++slot) {
+            const Creature& c = roster.slots[slot];
+            if (!c.isEmpty() && isOnBoard(c.x, c.y)) {
+                slots_[next[tileIndex(c.x, c.y)]++] = slot;
+            }
+        }
+    }
+
+    const int* begin(int x, int y) const { return slots_ + first_[tileIndex(x, y)]; }
+    const int* end(int x, int y) const { return slots_ + first_[tileIndex(x, y) + 1]; }
+
+private:
+    int first_[TileCount + 1] = {};
+    int slots_[CreatureSlots] = {};
+};
+
+void drawCreaturesOfTile(World& world, const CreaturesByTile& byTile, int x, int y, float creatureX,
+                         float creatureY, float crownBobNow, BoardDrawList& out) {
+    const std::int32_t species = world.creatures.speciesGrid[x][y];
+    for (const int* slot = byTile.begin(x, y); slot != byTile.end(x, y); ++slot) {
+        Creature& c = world.roster.slots[*slot];
         // The grid names the species on the tile; it always matches the
         // creature after a rebuild, and a value it cannot draw is skipped.
         if (isSpecies(species)) {
@@ -50,7 +93,7 @@ void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float crea
             out.push(TileCells::DeathMarker, creatureX, creatureY);
         }
         if (c.isCrowned()) {
-            out.push(TileCells::CrownMarker, creatureX, crownMarkerY(creatureY, crownSeconds));
+            out.push(TileCells::CrownMarker, creatureX, crownMarkerY(creatureY, crownBobNow));
         }
     }
 }
@@ -59,6 +102,8 @@ void drawCreaturesOfTile(World& world, int x, int y, float creatureX, float crea
 
 void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, BoardDrawList& out) {
     out.clear();
+    const CreaturesByTile byTile(world.roster);
+    const float crownBobNow = crownBob(crownSeconds);
     // Diagonal d = y - x + 11 runs from the top corner (11, 0) to the bottom
     // corner (0, 11); within one, tiles go left to right.
     for (int d = 0; d <= 2 * (BoardSize - 1); ++d) {
@@ -82,7 +127,7 @@ void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, Bo
                 std::abs(y - overlay.rangeCentreY) < 2) {
                 out.push(TileCells::RangeHighlight, screenX, tileY);
             }
-            drawCreaturesOfTile(world, x, y, screenX, creatureY, crownSeconds, out);
+            drawCreaturesOfTile(world, byTile, x, y, screenX, creatureY, crownBobNow, out);
         }
     }
 }

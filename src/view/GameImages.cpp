@@ -3,17 +3,33 @@
 namespace veltrisa {
 
 namespace {
+void loadImage(sf::Image& image, const std::string& path) {
+    if (!path.empty()) {
+        image.loadFromFile(path);
+    }
+}
+
 void loadTexture(sf::Texture& texture, const std::string& path) {
     texture.setSmooth(false);
-    texture.loadFromFile(path);
+    if (!path.empty()) {
+        texture.loadFromFile(path);
+    }
 }
 }  // namespace
 
+void loadGameImages(GameImages& images, const ImagePathOf& pathOf) {
+    loadImage(images.map, pathOf("maps.png"));
+    loadTexture(images.tiles, pathOf("tiles.png"));
+    loadTexture(images.title, pathOf("veltrisa.png"));
+    loadTexture(images.gui, pathOf("gui.png"));
+}
+
 void loadGameImages(GameImages& images, const std::string& folder) {
-    images.map.loadFromFile(folder + "/maps.png");
-    loadTexture(images.tiles, folder + "/tiles.png");
-    loadTexture(images.title, folder + "/veltrisa.png");
-    loadTexture(images.gui, folder + "/gui.png");
+    loadGameImages(images, [&folder](const std::string& fileName) { return folder + "/" + fileName; });
+}
+
+void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf) {
+    loadImage(images.icon, pathOf("icon-64.png"));
 }
 
 }  // namespace veltrisa

@@ -2,16 +2,9 @@
 
 #include <cstdint>
 
+#include "world/Rgba.h"
+
 namespace veltrisa {
-
-struct TextColour {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    friend bool operator==(TextColour p, TextColour q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
-};
 
 constexpr int StatusTextCapacity = 40;
 
@@ -21,15 +14,15 @@ struct StatusLine {
     char text[StatusTextCapacity] = {};
     int x = 303;
     int y = 113;
-    TextColour colour{59, 44, 17, 255};
+    Rgba colour{59, 44, 17, 255};
 };
 
 // The life line look, in the panel's title area, and the prompt look, at the
 // window's top-left corner.
-constexpr TextColour LifeLineColour{59, 44, 17, 255};
+constexpr Rgba LifeLineColour{59, 44, 17, 255};
 constexpr int LifeLineX = 293;
 constexpr int LifeLineY = 113;
-constexpr TextColour PromptColour{255, 255, 255, 255};
+constexpr Rgba PromptColour{255, 255, 255, 255};
 
 // Copies the text, cut to the line's capacity and always terminated.
 void setStatusText(StatusLine& line, const char* text);

@@ -4,17 +4,9 @@
 #include <vector>
 
 #include "BoardGrid.h"
+#include "Rgba.h"
 
 namespace veltrisa {
-
-struct Rgba {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 255;
-
-    friend bool operator==(Rgba p, Rgba q) { return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a; }
-};
 
 // The colours of the terrain map and the terrain code each one stands for.
 struct TerrainColour {

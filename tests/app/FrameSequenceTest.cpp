@@ -125,7 +125,7 @@ TEST_F(FrameSequence, TheTitlePressMakesANewWorldAndTheFirstCrowningNeedsANewPre
     EXPECT_STREQ(game.status.text, "Select a creature to crown.");
     EXPECT_EQ(game.status.x, 0);
     EXPECT_EQ(game.status.y, 0);
-    EXPECT_EQ(game.status.colour, (TextColour{255, 255, 255, 255}));
+    EXPECT_EQ(game.status.colour, (Rgba{255, 255, 255, 255}));
 
     play({
         {"held over a creature: nothing crowned", downOnTile(1, 0), StateCrown, false, {0, 0}, false},

@@ -12,10 +12,10 @@ namespace {
 
 using namespace testing;
 
-constexpr TextColour White{255, 255, 255, 255};
-constexpr TextColour Brown{59, 44, 17, 255};
+constexpr Rgba White{255, 255, 255, 255};
+constexpr Rgba Brown{59, 44, 17, 255};
 // What the screen showed before the frame; "unchanged" rows keep it.
-constexpr TextColour LeftColour{1, 2, 3, 4};
+constexpr Rgba LeftColour{1, 2, 3, 4};
 constexpr int LeftX = 7;
 constexpr int LeftY = 9;
 constexpr int LeftRangeX = 1;
@@ -26,7 +26,7 @@ struct LookCase {
     const char* text;
     int x;
     int y;
-    TextColour colour;
+    Rgba colour;
     bool portraitShown;
     bool rangeShown;
     int rangeX;

@@ -94,21 +94,4 @@ ImageDifference compareImages(const sf::Image& actual, const sf::Image& expected
     return difference;
 }
 
-sf::Image generatedTileSheet() {
-    constexpr unsigned Size = 256;
-    constexpr std::uint8_t Alphas[4] = {0, 96, 200, 255};
-    sf::Image sheet;
-    sheet.create(Size, Size);
-    for (unsigned y = 0; y < Size; ++y) {
-        for (unsigned x = 0; x < Size; ++x) {
-            const auto r = static_cast<std::uint8_t>(x);
-            const auto g = static_cast<std::uint8_t>(y);
-            const auto b = static_cast<std::uint8_t>((x * 7 + y * 13) % 256);
-            const std::uint8_t a = Alphas[(x / 4 + y / 4 + (x / 64) * 3 + (y / 64)) % 4];
-            sheet.setPixel(x, y, sf::Color(r, g, b, a));
-        }
-    }
-    return sheet;
-}
-
 }  // namespace veltrisa::testing

@@ -33,9 +33,4 @@ struct ImageDifference {
 
 ImageDifference compareImages(const sf::Image& actual, const sf::Image& expected, int tolerance);
 
-// A 256 by 256 sheet that needs no art: every pixel of it has its own
-// colour, and its alpha runs through fully clear, two translucent levels
-// and opaque in 4 by 4 checks, so overlapping sprites must blend right.
-sf::Image generatedTileSheet();
-
 }  // namespace veltrisa::testing

@@ -8,12 +8,13 @@
 #include <memory>
 #include <string>
 
+#include "PanelStandInSheets.h"
 #include "ReferenceCompositor.h"
 #include "RenderDisplay.h"
 #include "view/BoardDraws.h"
+#include "view/BoardScenes.h"
 #include "view/SheetCells.h"
 #include "view/SpriteBatch.h"
-#include "view/BoardScenes.h"
 
 namespace veltrisa {
 namespace {
@@ -25,10 +26,10 @@ using testing::ImageDifference;
 constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 480;
 
-// The reference rounds each blended product to 8 bits as Mesa's blender
-// does and matches it to the last bit (the test prints the largest channel
-// difference); another GL may round the sum once instead, so one step per
-// channel is allowed, nothing more.
+// The reference rounds each blended product to 8 bits exactly as Mesa's
+// blender does, and Mesa matches it to the last bit (the test prints the
+// largest channel difference); another GL may round a translucent pixel
+// the other way, so one step per channel is allowed, nothing more.
 constexpr int BlendRounding = 1;
 
 // A resting board with every terrain code (3, which has no sprite, too),
@@ -61,18 +62,18 @@ void buildScene(World& world, BoardOverlay& overlay) {
 
 std::filesystem::path artSheetPath() { return std::filesystem::path(VELTRISA_SOURCE_DIR) / "images" / "tiles.png"; }
 
-enum class Sheet { Generated, Art };
+enum class Sheet { Noisy, Art };
 
 std::string sheetName(const ::testing::TestParamInfo<Sheet>& info) {
-    return info.param == Sheet::Generated ? "GeneratedSheet" : "ArtSheet";
+    return info.param == Sheet::Noisy ? "NoisySheet" : "ArtSheet";
 }
 
 class BoardRender : public ::testing::TestWithParam<Sheet> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(testing::renderDisplayReady()) << testing::renderDisplayError();
-        if (GetParam() == Sheet::Generated) {
-            sheet_ = testing::generatedTileSheet();
+        if (GetParam() == Sheet::Noisy) {
+            sheet_ = testing::noisySheet(256, 256, 2);
         } else {
             if (!std::filesystem::exists(artSheetPath())) {
                 GTEST_SKIP() << artSheetPath() << " is not there yet";
@@ -151,7 +152,7 @@ TEST_P(BoardRender, APictureOnePixelOffDoesNotPass) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, BoardRender, ::testing::Values(Sheet::Generated, Sheet::Art), sheetName);
+INSTANTIATE_TEST_SUITE_P(Sheets, BoardRender, ::testing::Values(Sheet::Noisy, Sheet::Art), sheetName);
 
 }  // namespace
 }  // namespace veltrisa

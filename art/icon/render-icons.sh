@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Renders the game's icon from veltrisa-icon.svg: the PNG the game puts on
+# its window (images/icon-64.png) and the sizes a desktop's icon theme asks
+# for (art/icon/veltrisa-<size>.png, installed into the hicolor theme). The
+# PNGs are committed; run this again after changing the drawing.
+# Needs rsvg-convert (Debian package librsvg2-bin).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+repo="$(cd "$here/../.." && pwd)"
+source_svg="$here/veltrisa-icon.svg"
+
+if ! command -v rsvg-convert >/dev/null; then
+    echo "render-icons.sh: rsvg-convert is missing (apt-get install librsvg2-bin)" >&2
+    exit 1
+fi
+
+for size in 32 48 64 128 256; do
+    rsvg-convert --width "$size" --height "$size" --output "$here/veltrisa-$size.png" "$source_svg"
+done
+mkdir -p "$repo/images"
+cp "$here/veltrisa-64.png" "$repo/images/icon-64.png"
+echo "Rendered icons into $here and $repo/images/icon-64.png"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace veltrisa {
+
+// Answers whether a regular file is at the given path.
+using FileExists = std::function<bool(const std::filesystem::path&)>;
+
+// Where one image file was looked for and where it was found.
+struct AssetLookup {
+    // The file to read; empty when it was found nowhere.
+    std::filesystem::path found;
+    // Every place looked at, in the order they were looked at; the last one
+    // is `found` when the file was found.
+    std::vector<std::filesystem::path> tried;
+
+    bool wasFound() const { return !found.empty(); }
+};
+
+// Finds the game's images wherever the game was started from. The folders
+// are, in order: `images` under the working directory (a player's own
+// images win), `images` next to the executable (a build tree), and
+// `../share/veltrisa/images` from the executable's folder (an installed
+// game, under whatever prefix it was installed to). A folder that repeats an
+// earlier one is looked at once.
+class AssetLocator {
+public:
+    // An empty working directory stands for the process's own (the folder
+    // then reads as the relative `images`); an empty executable path means
+    // it is unknown, and only the working directory is searched.
+    AssetLocator(const std::filesystem::path& workingDir, const std::filesystem::path& executablePath,
+                 FileExists exists);
+
+    // Looks for the file in each folder in turn and stops at the first hit.
+    AssetLookup locate(const std::string& fileName) const;
+
+    const std::vector<std::filesystem::path>& folders() const { return folders_; }
+
+private:
+    std::vector<std::filesystem::path> folders_;
+    FileExists exists_;
+};
+
+// The real file system: true for a regular file (or a link to one); never
+// throws, an unreadable path is simply not there.
+bool regularFileExists(const std::filesystem::path& path);
+
+// The locator of this process: its working directory and the executable's
+// own path as the kernel reports it (/proc/self/exe, links resolved), on the
+// real file system. Either may turn out unknown; the locator then searches
+// what it can.
+AssetLocator locatorForThisProcess();
+
+// Writes the one line that tells the player an image was found nowhere,
+// naming every place tried.
+void reportMissingImage(std::ostream& out, const std::string& fileName, const AssetLookup& lookup);
+
+}  // namespace veltrisa

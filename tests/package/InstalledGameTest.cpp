@@ -1,0 +1,75 @@
+// The game as a Debian package installs it: unpacked into a scratch root by
+// build-and-unpack.sh, started from / as a desktop menu would start it, on a
+// private Xvfb. It must find every image it ships (its title picture fills
+// the window), report nothing missing, and end cleanly when asked to close.
+#include "WindowTestSupport.h"
+#include "XHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+#ifndef VELTRISA_INSTALLED_ROOT
+#error "VELTRISA_INSTALLED_ROOT must name the folder the package was unpacked into"
+#endif
+#ifndef VELTRISA_SOURCE_DIR
+#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
+#endif
+
+using namespace veltrisa::xharness;
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::filesystem::path InstalledRoot = VELTRISA_INSTALLED_ROOT;
+const std::filesystem::path SourceImages = std::filesystem::path(VELTRISA_SOURCE_DIR) / "images";
+
+class InstalledGame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SessionOptions options;
+        options.binary = (InstalledRoot / "usr/bin/veltrisa").string();
+        options.workingDirectory = "/";
+        options.logPath = testOutputPath(".log");
+        session = std::make_unique<GameSession>(options);
+    }
+
+    void TearDown() override {
+        if (HasFailure() && session) std::cout << "game output:\n" << session->process().log() << '\n';
+    }
+
+    std::unique_ptr<GameSession> session;
+};
+
+TEST_F(InstalledGame, StartedFromRootFindsItsImagesAndClosesCleanly) {
+    // / holds no images/ and the executable's folder none either: everything
+    // the game shows comes from usr/share/veltrisa/images.
+    ASSERT_FALSE(std::filesystem::exists("/images"));
+    ASSERT_FALSE(std::filesystem::exists(InstalledRoot / "usr/bin/images"));
+
+    sf::Image title;
+    ASSERT_TRUE(title.loadFromFile((SourceImages / "veltrisa.png").string()));
+    const RgbaImage screen = session->window().grab();
+    savePng(screen, testOutputPath(".png"));
+    ASSERT_EQ(screen.width, static_cast<int>(title.getSize().x));
+    ASSERT_EQ(screen.height, static_cast<int>(title.getSize().y));
+    RgbaImage expected(screen.width, screen.height);
+    expected.pixels.assign(title.getPixelsPtr(), title.getPixelsPtr() + expected.pixels.size());
+    const ImageDifference difference = compareImages(expected, screen, 2);
+    EXPECT_TRUE(difference.identical()) << difference.differingPixels << " pixels differ from the title picture";
+
+    session->window().requestClose();
+    const std::optional<ExitStatus> status = session->process().waitForExit(5s);
+    ASSERT_TRUE(status.has_value()) << "still running 5 s after the close request";
+    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
+
+    const std::string log = session->process().log();
+    EXPECT_EQ(log.find("Failed to load image"), std::string::npos);
+    EXPECT_EQ(log.find("not found"), std::string::npos);
+}
+
+}  // namespace
