@@ -10,12 +10,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
+#include <exception>
 #include <fstream>
 #include <memory>
 #include <string>
 
 #include "AllocationCount.h"
-#include "PrivateXvfb.h"
+#ifdef VELTRISA_BENCH_OWN_XVFB
+#include "XHarness.h"
+#endif
 #include "app/FrameInput.h"
 #include "app/FrameLogic.h"
 #include "app/Game.h"
@@ -113,10 +116,25 @@ BENCHMARK(BM_DrawBoard_FullRoster);
 
 // ---- On the GPU --------------------------------------------------------------
 
-testing::PrivateXvfb ownDisplay;
+#ifdef VELTRISA_BENCH_OWN_XVFB
+std::unique_ptr<xharness::XvfbServer> ownDisplay;
+#endif
 
 bool haveDisplay() {
-    return std::getenv("DISPLAY") != nullptr || ownDisplay.start();
+    if (std::getenv("DISPLAY") != nullptr) {
+        return true;
+    }
+#ifdef VELTRISA_BENCH_OWN_XVFB
+    try {
+        ownDisplay = std::make_unique<xharness::XvfbServer>();
+        setenv("DISPLAY", ownDisplay->displayName().c_str(), 1);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+#else
+    return false;
+#endif
 }
 
 // The game's pictures when they are at hand; blank sheets of the right
@@ -208,6 +226,8 @@ int main(int argc, char** argv) {
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    veltrisa::ownDisplay.stop();
+#ifdef VELTRISA_BENCH_OWN_XVFB
+    veltrisa::ownDisplay.reset();
+#endif
     return 0;
 }

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 #include <memory>
@@ -6,13 +7,15 @@
 #include "Game.h"
 #include "GameWindow.h"
 #include "NewWorld.h"
+#include "StartSeed.h"
 #include "view/GameImages.h"
 #include "world/RandomSource.h"
 
 int main() {
     using namespace veltrisa;
 
-    SeededRandom random(static_cast<std::uint64_t>(std::time(nullptr)));
+    // The clock seeds the world; a test may fix the seed to know the world.
+    SeededRandom random(startSeed(std::getenv(SeedVariable), std::time(nullptr)));
 
     // Everything lives from here until the window closes; nothing of the
     // game is made or freed while the frames run.

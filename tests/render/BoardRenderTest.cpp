@@ -9,8 +9,8 @@
 #include <string>
 
 #include "PanelStandInSheets.h"
-#include "PrivateXvfb.h"
 #include "ReferenceCompositor.h"
+#include "RenderDisplay.h"
 #include "view/BoardDraws.h"
 #include "view/BoardScenes.h"
 #include "view/SheetCells.h"
@@ -26,10 +26,10 @@ using testing::ImageDifference;
 constexpr unsigned WindowWidth = 800;
 constexpr unsigned WindowHeight = 480;
 
-// The reference rounds each blended product to 8 bits, as Mesa's blender
-// does; Mesa then matches it on every pixel but a rare translucent one,
-// which it rounds the other way. One step per channel is allowed for that,
-// nothing more.
+// The reference rounds each blended product to 8 bits exactly as Mesa's
+// blender does, and Mesa matches it to the last bit (the test prints the
+// largest channel difference); another GL may round a translucent pixel
+// the other way, so one step per channel is allowed, nothing more.
 constexpr int BlendRounding = 1;
 
 // A resting board with every terrain code (3, which has no sprite, too),
@@ -71,7 +71,7 @@ std::string sheetName(const ::testing::TestParamInfo<Sheet>& info) {
 class BoardRender : public ::testing::TestWithParam<Sheet> {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing::programXvfbStarted()) << testing::programXvfb().error();
+        ASSERT_TRUE(testing::renderDisplayReady()) << testing::renderDisplayError();
         if (GetParam() == Sheet::Noisy) {
             sheet_ = testing::noisySheet(256, 256, 2);
         } else {

@@ -19,7 +19,8 @@
 #include <vector>
 
 #include "PanelStandInSheets.h"
-#include "PrivateXvfb.h"
+#include "RenderDisplay.h"
+#include "ReferenceCompositor.h"
 #include "app/FrameInput.h"
 #include "app/FrameLogic.h"
 #include "app/Game.h"
@@ -58,33 +59,11 @@ std::vector<std::string> sheetFolders() {
 
 // ---- The picture the panel must give, composed on the CPU -----------------
 
-// SFML's default blending over an opaque picture: the source colour weighted
-// by its alpha plus what is there weighted by the rest; the picture stays
-// opaque. Each weighting is the 8-bit product x * y / 255 the way Mesa's
-// software renderer (the OpenGL of every Xvfb) rounds it, so that partly
-// clear pixels match exactly too.
-std::uint8_t weigh(int value, int weight) {
-    const int product = value * weight;
-    return static_cast<std::uint8_t>((product + (product >> 8) + 0x80) >> 8);
-}
-
-sf::Color blendOver(sf::Color under, sf::Color over) {
-    const auto mix = [&](std::uint8_t s, std::uint8_t d) {
-        return static_cast<std::uint8_t>(weigh(s, over.a) + weigh(d, 255 - over.a));
-    };
-    return sf::Color(mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b), 255);
-}
-
-// Draws a cell of a sheet with its top-left corner at (x, y), pixel for pixel.
+// Draws a cell of a sheet with its top-left corner at (x, y), blended as
+// the GPU blends it.
 void drawCell(sf::Image& picture, const sf::Image& sheet, int left, int top, int width, int height, int x, int y) {
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const auto px = static_cast<unsigned>(x + column);
-            const auto py = static_cast<unsigned>(y + row);
-            const sf::Color over = sheet.getPixel(static_cast<unsigned>(left + column), static_cast<unsigned>(top + row));
-            picture.setPixel(px, py, blendOver(picture.getPixel(px, py), over));
-        }
-    }
+    const SpriteDraw draw{SheetCell{left, top, width, height}, static_cast<float>(x), static_cast<float>(y)};
+    testing::composeReference(picture, sheet, &draw, &draw + 1);
 }
 
 struct BarPlace {
@@ -117,7 +96,7 @@ sf::Image expectedPanel(const sf::Image& gui, const sf::Image& tiles, const Crea
 class PanelRender : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(testing::programXvfbStarted()) << testing::programXvfb().error();
+        ASSERT_TRUE(testing::renderDisplayReady()) << testing::renderDisplayError();
         target_ = std::make_unique<sf::RenderTexture>();
         ASSERT_TRUE(target_->create(FrameWidth, FrameHeight));
         renderer_ = std::make_unique<SceneRenderer>();

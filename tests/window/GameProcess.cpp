@@ -8,6 +8,7 @@ GameProcess::GameProcess(const GameLaunch& launch) : logPath_(launch.logPath) {
     child.argv.push_back(launch.binary);
     child.argv.insert(child.argv.end(), launch.arguments.begin(), launch.arguments.end());
     child.workingDirectory = launch.workingDirectory;
+    child.env = launch.environment;
     child.env["DISPLAY"] = launch.displayName;
     child.outputPath = launch.logPath;
     process_ = std::make_unique<ChildProcess>(child);

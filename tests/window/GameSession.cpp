@@ -8,7 +8,7 @@ namespace {
 
 GameLaunch launchFor(const SessionOptions& options, const XvfbServer& server) {
     return GameLaunch{options.binary, options.workingDirectory, server.displayName(), options.logPath,
-                      options.arguments};
+                      options.arguments, options.environment};
 }
 
 [[noreturn]] void failStart(GameProcess& process, const std::string& what) {

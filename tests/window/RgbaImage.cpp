@@ -93,4 +93,13 @@ void savePng(const RgbaImage& image, const std::string& path) {
     if (!picture.saveToFile(path)) throw std::runtime_error("cannot save PNG " + path);
 }
 
+RgbaImage loadPng(const std::string& path) {
+    sf::Image picture;
+    if (!picture.loadFromFile(path)) throw std::runtime_error("cannot read picture " + path);
+    RgbaImage image(static_cast<int>(picture.getSize().x), static_cast<int>(picture.getSize().y));
+    const std::uint8_t* pixels = picture.getPixelsPtr();
+    std::copy(pixels, pixels + image.pixels.size(), image.pixels.begin());
+    return image;
+}
+
 }  // namespace veltrisa::xharness

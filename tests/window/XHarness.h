@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,10 @@ ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual
 // Throws std::runtime_error when the file cannot be written.
 void savePng(const RgbaImage& image, const std::string& path);
 
+// Any picture SFML reads (PNG among them), as RGBA; a picture without alpha
+// reads as opaque. Throws std::runtime_error when it cannot be read.
+RgbaImage loadPng(const std::string& path);
+
 // --------------------------------------------------------------- processes ---
 
 struct ExitStatus {
@@ -123,6 +128,7 @@ struct GameLaunch {
     std::string displayName;  // DISPLAY for the child
     std::string logPath;      // receives stdout and stderr; truncated at launch
     std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment = {};  // set on top of ours; DISPLAY wins
 };
 
 // The game (or any program) running on a display. Throws std::runtime_error
@@ -234,6 +240,7 @@ struct SessionOptions {
     std::string logPath;
     std::string windowTitle = "Veltrisa";
     std::vector<std::string> arguments;
+    std::map<std::string, std::string> environment = {};  // set on top of ours
     Milliseconds windowTimeout = std::chrono::seconds(20);  // software GL starts slowly
 };
 

@@ -8,6 +8,7 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <cerrno>
+#include <map>
 #include <csignal>
 #include <sstream>
 #include <thread>
@@ -54,6 +55,7 @@ struct ExitCase {
     std::string script;
     ExitStatus expected;
     std::string expectedLog;
+    std::map<std::string, std::string> environment = {};
 };
 
 void PrintTo(const ExitCase& exitCase, std::ostream* out) { *out << exitCase.name; }
@@ -63,7 +65,7 @@ class GameProcessExitTest : public ::testing::TestWithParam<ExitCase> {};
 TEST_P(GameProcessExitTest, ReportsHowTheProcessEndedAndWhatItWrote) {
     const ExitCase& exitCase = GetParam();
     GameProcess process(GameLaunch{"/bin/sh", VELTRISA_TEST_OUTPUT_DIR, ":4242", testOutputPath(".log"),
-                                   {"-c", exitCase.script}});
+                                   {"-c", exitCase.script}, exitCase.environment});
     const std::optional<ExitStatus> status = process.waitForExit(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->code, exitCase.expected.code) << status->describe();
@@ -80,7 +82,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "to-stdout\nto-stderr\n"},
         ExitCase{"Signal", "kill -SEGV $$", {0, SIGSEGV}, ""},
         ExitCase{"WorkingDirectoryAndDisplay", "pwd -P; echo \"$DISPLAY\"", {0, 0},
-                 physicalPath(VELTRISA_TEST_OUTPUT_DIR) + "\n:4242\n"}),
+                 physicalPath(VELTRISA_TEST_OUTPUT_DIR) + "\n:4242\n"},
+        // Variables of the launch reach the program, but never move it off
+        // the display it was started for.
+        ExitCase{"EnvironmentOnTopAndDisplayKept", "echo \"$VELTRISA_SEED $DISPLAY\"", {0, 0}, "7 :4242\n",
+                 {{"VELTRISA_SEED", "7"}, {"DISPLAY", ":1"}}}),
     [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 TEST(GameProcessTest, WaitTimesOutWhileRunningAndDestructionKillsAndReaps) {
@@ -280,6 +286,20 @@ TEST(SavePngTest, WritesThePixelsItWasGivenAndReportsUnwritablePaths) {
     EXPECT_EQ(std::vector<std::uint8_t>(pixels, pixels + 3 * 2 * 4), image.pixels);
 
     EXPECT_THROW(savePng(image, "/no/such/directory/shot.png"), std::runtime_error);
+}
+
+TEST(LoadPngTest, ReadsBackWhatWasSavedAndReportsUnreadablePaths) {
+    RgbaImage image(2, 3, Rgba{40, 50, 60, 255});
+    image.set(1, 2, Rgba{255, 0, 9, 70});
+    const std::string path = testOutputPath(".png");
+    savePng(image, path);
+
+    const RgbaImage loaded = loadPng(path);
+    EXPECT_EQ(loaded.width, 2);
+    EXPECT_EQ(loaded.height, 3);
+    EXPECT_EQ(loaded.pixels, image.pixels);
+
+    EXPECT_THROW(loadPng("/no/such/directory/shot.png"), std::runtime_error);
 }
 
 }  // namespace

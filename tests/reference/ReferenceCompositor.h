@@ -14,8 +14,10 @@ namespace veltrisa::testing {
 // alpha blending, as SFML's default blend mode does:
 //   rgb = src.rgb * src.a + dst.rgb * (1 - src.a)
 //   a   = src.a + dst.a * (1 - src.a)
-// in 8-bit channels, each of the two products rounded to the nearest step
-// before they are added, as a fixed-point GL blender works.
+// in 8-bit channels. Each product is rounded to 8 bits on its own before the
+// two are added, the way Mesa's software renderer (the OpenGL of every Xvfb)
+// does it: p = x * y, then (p + p / 256 + 128) / 256, which is x * y / 255
+// rounded to nearest but for a few products just above a half.
 // Pixels outside the picture are dropped. Returns false if a draw does not
 // stand on a whole pixel, which this simple model does not cover.
 bool composeReference(sf::Image& picture, const sf::Image& sheet, const SpriteDraw* first, const SpriteDraw* last,

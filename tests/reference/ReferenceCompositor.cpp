@@ -10,7 +10,10 @@ namespace veltrisa::testing {
 
 namespace {
 
-int product(int x, int y) { return static_cast<int>(std::lround(x * y / 255.0)); }
+int product(int x, int y) {
+    const int p = x * y;
+    return (p + (p >> 8) + 0x80) >> 8;
+}
 std::uint8_t blendChannel(std::uint8_t src, std::uint8_t dst, std::uint8_t alpha) {
     return static_cast<std::uint8_t>(std::min(255, product(src, alpha) + product(dst, 255 - alpha)));
 }

@@ -1,0 +1,537 @@
+// A whole game played in the real window as a player plays it: the title
+// click, a crowning, a selection, each of the panel's five buttons with its
+// action (move, mate and place the offspring, kill, crown, cancel), F5 and
+// the close button. The game is started with a known seed, so the test works
+// out every world the game makes with the game's own world code, and checks
+// each screen against a picture composed on the CPU from that world's draw
+// lists: the board, the panel while a creature is selected, and the prompt
+// in white at the top left while the game asks for something.
+#include "ReferenceCompositor.h"
+#include "WindowTestSupport.h"
+#include "XHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/NewWorld.h"
+#include "view/BoardDraws.h"
+#include "view/BoardProjection.h"
+#include "view/PanelDraws.h"
+#include "view/SheetCells.h"
+#include "world/CreatureGeneration.h"
+#include "world/CreatureRoster.h"
+#include "world/RandomSource.h"
+#include "world/World.h"
+
+#ifndef VELTRISA_GAME_BINARY
+#error "VELTRISA_GAME_BINARY must name the built game"
+#endif
+#ifndef VELTRISA_SOURCE_DIR
+#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
+#endif
+
+namespace veltrisa {
+namespace {
+
+namespace xh = xharness;
+using namespace std::chrono_literals;
+
+const std::string ImagesFolder = std::string(VELTRISA_SOURCE_DIR) + "/images";
+constexpr int ScreenWidth = 800;
+constexpr int ScreenHeight = 480;
+
+// A press is held about as long as a person holds a mouse button.
+constexpr xh::Milliseconds PressHold = 80ms;
+// Software OpenGL on a busy two-core machine can be slow: screens are
+// awaited frame by frame with room to spare, never slept for.
+constexpr xh::Milliseconds ScreenTimeout = 30s;
+
+// The middle of each of the panel's five buttons.
+constexpr xh::PixelPoint MoveButton{307, 395};
+constexpr xh::PixelPoint MateButton{356, 395};
+constexpr xh::PixelPoint KillButton{404, 395};
+constexpr xh::PixelPoint CrownButton{452, 395};
+constexpr xh::PixelPoint CancelButton{500, 395};
+
+// Where the status line's letters can fall: the prompt at the window's top
+// left, the life line on the panel's name plate. Only there may a frame
+// differ from the composed picture, and only by the text's own colour.
+constexpr xh::PixelRect PromptArea{0, 0, 600, 48};
+constexpr xh::PixelRect LifeLineArea{286, 106, 242, 46};
+constexpr xh::Rgba PromptInk{255, 255, 255, 255};
+constexpr xh::Rgba LifeLineInk{59, 44, 17, 255};
+// A line of 30-pixel letters covers hundreds of pixels wholly in its colour.
+constexpr int LeastInk = 100;
+
+struct Tile {
+    int x = 0;
+    int y = 0;
+};
+
+bool near(Tile a, Tile b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+bool same(Tile a, Tile b) { return a.x == b.x && a.y == b.y; }
+Tile tileOf(const Creature& c) { return Tile{c.x, c.y}; }
+std::string describe(Tile t) { return "(" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")"; }
+
+// Where a player clicks a tile: the middle of its resting sprite.
+xh::PixelPoint clickPointOf(Tile t) { return xh::PixelPoint{tileScreenX(t.x, t.y) + 32, tileBaseLine(t.x, t.y) + 32}; }
+
+struct Art {
+    sf::Image tiles;
+    sf::Image gui;
+    MapPixels map;
+};
+
+std::unique_ptr<Art> loadArt() {
+    auto art = std::make_unique<Art>();
+    sf::Image map;
+    if (!art->tiles.loadFromFile(ImagesFolder + "/tiles.png") || !art->gui.loadFromFile(ImagesFolder + "/gui.png") ||
+        !map.loadFromFile(ImagesFolder + "/maps.png")) {
+        return nullptr;
+    }
+    art->map = MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    return art;
+}
+
+// ---- The game the test expects ----------------------------------------
+
+// The test looks at a board once it has risen into place.
+void riseIntoPlace(World& world) { fillGrid(world.riseOffsets, RiseAtRest); }
+
+// The worlds a seed makes, in the game's order: the one under the title,
+// then the one the title click makes. The generator is left where the game
+// leaves it, for the world F5 makes next.
+struct SeededWorlds {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    std::unique_ptr<SeededRandom> random;
+};
+
+SeededWorlds worldsOfSeed(std::uint64_t seed, const MapPixels& map) {
+    SeededWorlds worlds;
+    worlds.random = std::make_unique<SeededRandom>(seed);
+    worlds.world->terrain.mapCopy = map;
+    startNewWorld(*worlds.world, *worlds.random);  // start-up, under the title
+    startNewWorld(*worlds.world, *worlds.random);  // the title click
+    riseIntoPlace(*worlds.world);
+    return worlds;
+}
+
+// What the test plays with: a creature (the actor) that moves next to a mate
+// of its species, has its offspring on a free tile beside it, and there
+// kills a neighbour with one blow; crowned first, it has the life for all
+// of it and more.
+struct Plan {
+    std::uint64_t seed = 0;
+    int actor = 0;
+    Tile home;
+    Tile moveTo;
+    int mate = 0;
+    Tile nursery;
+    int victim = 0;
+};
+
+constexpr int CrownLife = 5;
+// Moving, mating and placing the offspring cost a life each.
+constexpr int ActionCosts = 3;
+
+std::optional<Plan> planFor(std::uint64_t seed, const World& world) {
+    const CreatureRoster& roster = world.roster;
+    const auto isFree = [&](Tile t) { return world.creatures.speciesGrid[t.x][t.y] == NoSpecies; };
+    for (int actor = 0; actor < StartingCreatures; ++actor) {
+        const Creature& a = roster.slots[actor];
+        for (int x = 0; x < BoardSize; ++x) {
+            for (int y = 0; y < BoardSize; ++y) {
+                const Tile moveTo{x, y};
+                if (!isFree(moveTo)) continue;
+                for (int mate = 0; mate < StartingCreatures; ++mate) {
+                    const Creature& m = roster.slots[mate];
+                    if (mate == actor || m.species != a.species || !near(tileOf(m), moveTo)) continue;
+                    for (int victim = 0; victim < StartingCreatures; ++victim) {
+                        const Creature& v = roster.slots[victim];
+                        const int actorLifeLeft = a.life + CrownLife - ActionCosts - v.traits[FightTrait];
+                        if (victim == actor || !near(tileOf(v), moveTo) || v.life > a.traits[FightTrait] ||
+                            actorLifeLeft < 1) {
+                            continue;
+                        }
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            for (int dy = -1; dy <= 1; ++dy) {
+                                const Tile nursery{x + dx, y + dy};
+                                if (!isOnBoard(nursery.x, nursery.y) || same(nursery, moveTo) ||
+                                    same(nursery, tileOf(a)) || !isFree(nursery)) {
+                                    continue;
+                                }
+                                return Plan{seed, actor, tileOf(a), moveTo, mate, nursery, victim};
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// What the window must show besides the text: the expected world's board,
+// with the cursor and the range, and the panel when a creature is selected.
+struct ExpectedScreen {
+    World* world = nullptr;
+    bool rangeShown = false;
+    Tile rangeCentre;
+    bool panelShown = false;
+};
+
+xh::RgbaImage toRgbaImage(const sf::Image& picture) {
+    xh::RgbaImage image(static_cast<int>(picture.getSize().x), static_cast<int>(picture.getSize().y));
+    const std::uint8_t* pixels = picture.getPixelsPtr();
+    std::copy(pixels, pixels + image.pixels.size(), image.pixels.begin());
+    return image;
+}
+
+// The crowns bob with the game's clock, which the test cannot know, so there
+// is one picture for each whole-pixel height of the bob (all crowns bob
+// together); the frame must be one of them. Drawing the board clamps dead
+// lives to 0, as the game's frame does.
+std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Art& art) {
+    World& world = *screen.world;
+    // The latch is armed whenever the test looks: every press has been released.
+    const BoardOverlay overlay{true, screen.rangeShown, screen.rangeCentre.x, screen.rangeCentre.y};
+    auto board = std::make_unique<BoardDrawList>();
+    drawBoard(world, overlay, 0.0F, *board);  // at time 0 the crowns sit level
+    PanelDrawList panel;
+    PortraitDrawList portrait;
+    drawInfoPanel(screen.panelShown,
+                  recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), panel,
+                  portrait);
+
+    bool anyCrown = false;
+    for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == TileCells::CrownMarker;
+    const int largestBob = anyCrown ? 6 : 0;
+
+    std::vector<xh::RgbaImage> screens;
+    auto bobbing = std::make_unique<BoardDrawList>();
+    for (int bob = -largestBob; bob <= largestBob; ++bob) {
+        bobbing->clear();
+        for (const SpriteDraw& d : *board) {
+            bobbing->push(d.cell, d.x, d.cell == TileCells::CrownMarker ? d.y + static_cast<float>(bob) : d.y);
+        }
+        sf::Image picture;
+        picture.create(ScreenWidth, ScreenHeight, sf::Color::Black);
+        EXPECT_TRUE(testing::composeReference(picture, art.tiles, bobbing->begin(), bobbing->end()));
+        EXPECT_TRUE(testing::composeReference(picture, art.gui, panel.begin(), panel.end()));
+        EXPECT_TRUE(testing::composeReference(picture, art.tiles, portrait.begin(), portrait.end()));
+        screens.push_back(toRgbaImage(picture));
+    }
+    return screens;
+}
+
+// The frame against the picture, the text area (if any) left out.
+xh::ImageDifference differenceOutside(const xh::RgbaImage& expected, const xh::RgbaImage& frame,
+                                      const std::optional<xh::PixelRect>& textArea) {
+    if (!textArea) return xh::compareImages(expected, frame);
+    xh::RgbaImage masked = frame;
+    for (int y = textArea->top; y < textArea->top + textArea->height; ++y) {
+        for (int x = textArea->left; x < textArea->left + textArea->width; ++x) {
+            masked.set(x, y, expected.at(x, y));
+        }
+    }
+    return xh::compareImages(expected, masked);
+}
+
+struct TextInk {
+    int changed = 0;  // pixels of the area the text changed
+    int inItsColour = 0;  // of those, the ones wholly in the text's colour
+    int foreign = 0;  // of those, the ones that cannot be the text's: darker (white ink) or lighter (dark ink)
+};
+
+// What the text did to its area. Anti-aliased letters blend their colour
+// into what is under them, so a white prompt only ever lightens a pixel.
+TextInk inkIn(const xh::RgbaImage& expected, const xh::RgbaImage& frame, const xh::PixelRect& area, xh::Rgba ink) {
+    TextInk found;
+    for (int y = area.top; y < area.top + area.height; ++y) {
+        for (int x = area.left; x < area.left + area.width; ++x) {
+            const xh::Rgba under = expected.at(x, y);
+            const xh::Rgba seen = frame.at(x, y);
+            if (seen == under) continue;
+            ++found.changed;
+            if (seen == ink) ++found.inItsColour;
+            const auto between = [](int from, int to, int value) {
+                return from <= to ? value >= from - 1 && value <= to + 1 : value <= from + 1 && value >= to - 1;
+            };
+            if (!between(under.r, ink.r, seen.r) || !between(under.g, ink.g, seen.g) ||
+                !between(under.b, ink.b, seen.b)) {
+                ++found.foreign;
+            }
+        }
+    }
+    return found;
+}
+
+xh::RgbaImage cropOf(const xh::RgbaImage& image, const xh::PixelRect& area) {
+    xh::RgbaImage part(area.width, area.height);
+    for (int y = 0; y < area.height; ++y) {
+        for (int x = 0; x < area.width; ++x) {
+            part.set(x, y, image.at(area.left + x, area.top + y));
+        }
+    }
+    return part;
+}
+
+std::string describe(const xh::ImageDifference& difference) {
+    if (difference.identical()) return "identical";
+    std::ostringstream text;
+    text << difference.differingPixels << " pixels differ, the first at (" << difference.first->x << ", "
+         << difference.first->y << "), all within " << difference.bounds->width << "x" << difference.bounds->height
+         << " at (" << difference.bounds->left << ", " << difference.bounds->top << ")";
+    return text.str();
+}
+
+// ---- Playing ------------------------------------------------------------
+
+class Playthrough : public ::testing::Test {
+protected:
+    void SetUp() override {
+        art_ = loadArt();
+        ASSERT_TRUE(art_) << "the game's images are not in " << ImagesFolder;
+        // The first seed whose second world offers the plan; the game makes
+        // the same worlds from it as the test does.
+        for (std::uint64_t seed = 1; seed <= 2000 && !plan_; ++seed) {
+            SeededWorlds worlds = worldsOfSeed(seed, art_->map);
+            plan_ = planFor(seed, *worlds.world);
+            if (plan_) {
+                worlds_ = std::move(worlds);
+            }
+        }
+        ASSERT_TRUE(plan_) << "no seed up to 2000 gives a world to play the whole game in";
+        const Creature& actor = worlds_.world->roster.slots[plan_->actor];
+        std::cout << "seed " << plan_->seed << ": the actor in slot " << plan_->actor << " (species "
+                  << actor.species << ", life " << actor.life << ") on " << describe(plan_->home) << " moves to "
+                  << describe(plan_->moveTo) << ", mates with slot " << plan_->mate << ", places the offspring on "
+                  << describe(plan_->nursery) << " and kills slot " << plan_->victim << '\n';
+
+        xh::SessionOptions options;
+        options.binary = VELTRISA_GAME_BINARY;
+        options.workingDirectory = VELTRISA_SOURCE_DIR;
+        options.logPath = xh::testOutputPath(".log");
+        options.environment["VELTRISA_SEED"] = std::to_string(plan_->seed);
+        session_ = std::make_unique<xh::GameSession>(options);
+    }
+
+    void TearDown() override {
+        if (HasFailure() && session_) std::cout << "game output:\n" << session_->process().log() << '\n';
+    }
+
+    xh::WindowDriver& window() { return session_->window(); }
+    World& world() { return *worlds_.world; }
+    Creature& slot(int index) { return world().roster.slots[index]; }
+    Creature& actor() { return slot(plan_->actor); }
+
+    void clickAt(xh::PixelPoint point) {
+        window().movePointer(point.x, point.y);
+        window().click(PressHold);
+    }
+    void clickTile(Tile t) { clickAt(clickPointOf(t)); }
+
+    // The board cursor follows every click on a tile.
+    void cursorTo(Tile t) {
+        world().terrain.cursorX = t.x;
+        world().terrain.cursorY = t.y;
+    }
+
+    // Waits until the window shows the expected screen, with `ink` in
+    // `textArea` if given and no text anywhere else; saves the frame as the
+    // step's screenshot (and, when it never comes, the nearest expected
+    // picture beside the last frame). Returns the frame.
+    std::optional<xh::RgbaImage> expectScreen(const std::string& step, const std::optional<xh::PixelRect>& textArea,
+                                              xh::Rgba ink = PromptInk) {
+        SCOPED_TRACE(step);
+        std::ostringstream name;
+        name << '-' << std::setw(2) << std::setfill('0') << ++stepNumber_ << '-' << step;
+        const std::vector<xh::RgbaImage> screens = composeScreens(screen_, *art_);
+
+        const xh::RgbaImage* matched = nullptr;
+        const auto showsExpected = [&](const xh::RgbaImage& frame) {
+            for (const xh::RgbaImage& expected : screens) {
+                if (differenceOutside(expected, frame, textArea).identical()) {
+                    matched = &expected;
+                    return true;
+                }
+            }
+            return false;
+        };
+        const std::optional<xh::RgbaImage> frame = xh::waitForFrame(window(), showsExpected, ScreenTimeout);
+        if (!frame) {
+            const xh::RgbaImage last = window().grab();
+            const xh::RgbaImage* nearest = &screens.front();
+            for (const xh::RgbaImage& expected : screens) {
+                if (differenceOutside(expected, last, textArea).differingPixels <
+                    differenceOutside(*nearest, last, textArea).differingPixels) {
+                    nearest = &expected;
+                }
+            }
+            xh::savePng(last, xh::testOutputPath(name.str() + ".png"));
+            xh::savePng(*nearest, xh::testOutputPath(name.str() + "-expected.png"));
+            ADD_FAILURE() << "the window never showed the expected screen; at the end "
+                          << describe(differenceOutside(*nearest, last, textArea));
+            return std::nullopt;
+        }
+        xh::savePng(*frame, xh::testOutputPath(name.str() + ".png"));
+        if (textArea) {
+            const TextInk text = inkIn(*matched, *frame, *textArea, ink);
+            std::cout << step << ": the text changed " << text.changed << " pixels, " << text.inItsColour
+                      << " wholly in its colour\n";
+            EXPECT_GE(text.inItsColour, LeastInk) << "no " << ink << " text at the expected place";
+            EXPECT_EQ(text.foreign, 0) << "pixels in the text area that the text's colour cannot make";
+        }
+        return frame;
+    }
+
+    std::unique_ptr<Art> art_;
+    std::optional<Plan> plan_;
+    SeededWorlds worlds_;
+    std::unique_ptr<xh::GameSession> session_;
+    ExpectedScreen screen_;
+    int stepNumber_ = 0;
+};
+
+TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
+    const Plan& plan = *plan_;
+    screen_.world = &world();
+    const xh::RgbaImage title = xh::loadPng(ImagesFolder + "/veltrisa.png");
+    const auto showsTitle = [&](const xh::RgbaImage& frame) { return xh::compareImages(title, frame).identical(); };
+    ASSERT_TRUE(xh::waitForFrame(window(), showsTitle, ScreenTimeout)) << "the title never showed";
+
+    // The title click: the world the test computed, and the crowning prompt.
+    clickAt({400, 240});
+    const auto firstBoard = expectScreen("title-click-asks-for-a-crowning", PromptArea);
+    ASSERT_TRUE(firstBoard);
+    EXPECT_GT(xh::compareImages(title, *firstBoard).differingPixels, 200000U) << "the title is still there";
+
+    clickTile(plan.home);
+    actor().crowned = 1;
+    actor().life += CrownLife;
+    cursorTo(plan.home);
+    ASSERT_TRUE(expectScreen("crowned", std::nullopt));
+
+    // Selecting shows the panel; each button then hides it. The life line
+    // always names the actor, so it reads the same for the same life and
+    // differently for another: the life the window shows is the one expected.
+    std::vector<std::pair<int, xh::RgbaImage>> lifeLinesSeen;
+    const auto checkLifeLine = [&](const xh::RgbaImage& frame, const std::string& step) {
+        SCOPED_TRACE(step);
+        const xh::RgbaImage line = cropOf(frame, LifeLineArea);
+        for (const auto& [life, seen] : lifeLinesSeen) {
+            EXPECT_EQ(xh::compareImages(seen, line).identical(), life == actor().life)
+                << "the life line for life " << actor().life << " against the one for life " << life;
+        }
+        lifeLinesSeen.emplace_back(actor().life, line);
+    };
+    const auto showsSelection = [&](const std::string& step) {
+        cursorTo(tileOf(actor()));
+        screen_.panelShown = true;
+        const std::optional<xh::RgbaImage> frame = expectScreen(step, LifeLineArea, LifeLineInk);
+        if (frame) checkLifeLine(*frame, step);
+        return frame.has_value();
+    };
+    const auto select = [&](const std::string& step) {
+        clickTile(tileOf(actor()));
+        return showsSelection(step);
+    };
+    const auto press = [&](xh::PixelPoint button, const std::string& step, bool rangeShown) {
+        clickAt(button);
+        screen_.panelShown = false;
+        screen_.rangeShown = rangeShown;
+        screen_.rangeCentre = tileOf(actor());
+        return expectScreen(step, PromptArea).has_value();
+    };
+
+    // Move: the actor stands on its new tile; its old tile shows bare terrain.
+    ASSERT_TRUE(select("selected"));
+    ASSERT_TRUE(press(MoveButton, "move-asks-for-a-tile", false));
+    clickTile(plan.moveTo);
+    actor().x = plan.moveTo.x;
+    actor().y = plan.moveTo.y;
+    actor().life -= 1;
+    rebuildGrids(world().roster, world().creatures);
+    cursorTo(plan.moveTo);
+    ASSERT_TRUE(expectScreen("moved", std::nullopt));
+
+    // Mate, then place the offspring, born crowned, on the nursery tile.
+    ASSERT_TRUE(select("selected-to-mate"));
+    const Creature selectedCopy = actor();
+    ASSERT_TRUE(press(MateButton, "mate-asks-for-a-mate", true));
+    clickTile(tileOf(slot(plan.mate)));
+    const Creature offspring = makeOffspring(slot(plan.mate), selectedCopy);
+    actor().life -= 1;
+    cursorTo(tileOf(slot(plan.mate)));
+    ASSERT_TRUE(expectScreen("mated-asks-for-a-place", PromptArea));
+    clickTile(plan.nursery);
+    ASSERT_TRUE(addCreatureCopy(world().roster, offspring, plan.nursery.x, plan.nursery.y));
+    actor().life -= 1;
+    rebuildGrids(world().roster, world().creatures);
+    cursorTo(plan.nursery);
+    screen_.rangeShown = false;
+    ASSERT_TRUE(expectScreen("offspring-placed", std::nullopt));
+
+    // Kill: one blow leaves the victim dead under its marker.
+    ASSERT_TRUE(select("selected-to-fight"));
+    ASSERT_TRUE(press(KillButton, "kill-asks-for-a-victim", true));
+    clickTile(tileOf(slot(plan.victim)));
+    slot(plan.victim).life -= actor().traits[FightTrait];
+    actor().life -= slot(plan.victim).traits[FightTrait];
+    ASSERT_LT(slot(plan.victim).life, 1);
+    ASSERT_GE(actor().life, 1);
+    cursorTo(tileOf(slot(plan.victim)));
+    screen_.rangeShown = false;
+    ASSERT_TRUE(expectScreen("victim-dead", std::nullopt));
+
+    // Crown from the panel: the dead victim comes back, crowned.
+    ASSERT_TRUE(select("selected-to-crown"));
+    ASSERT_TRUE(press(CrownButton, "crown-asks-for-a-creature", false));
+    clickTile(tileOf(slot(plan.victim)));
+    slot(plan.victim).crowned = 1;
+    slot(plan.victim).life += CrownLife;  // from the 0 its death left it at
+    cursorTo(tileOf(slot(plan.victim)));
+    ASSERT_TRUE(expectScreen("victim-crowned-back", std::nullopt));
+
+    // A tap too quick for any frame to see the button down still selects;
+    // Cancel then hides the panel and asks for nothing.
+    const xh::PixelPoint actorPoint = clickPointOf(tileOf(actor()));
+    window().movePointer(actorPoint.x, actorPoint.y);
+    window().instantClick();
+    ASSERT_TRUE(showsSelection("selected-by-a-tap"));
+    clickAt(CancelButton);
+    screen_.panelShown = false;
+    const auto beforeNewWorld = expectScreen("cancelled", std::nullopt);
+    ASSERT_TRUE(beforeNewWorld);
+
+    // F5: the next world of the same seed rises in.
+    window().focus();
+    window().pressKey("F5");
+    startNewWorld(world(), *worlds_.random);
+    riseIntoPlace(world());
+    const auto newWorld = expectScreen("new-world-after-F5", std::nullopt);
+    ASSERT_TRUE(newWorld);
+    EXPECT_GT(xh::compareImages(*beforeNewWorld, *newWorld).differingPixels, 20000U)
+        << "the board hardly changed after F5";
+
+    window().requestClose();
+    const std::optional<xh::ExitStatus> status = session_->process().waitForExit(10s);
+    ASSERT_TRUE(status.has_value()) << "still running after the close request";
+    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
+}
+
+}  // namespace
+}  // namespace veltrisa
