@@ -145,14 +145,14 @@ void loadImages(GameImages& images) {
         loadGameImages(images, folder);
         return;
     }
-    images.tiles.create(256, 256);
-    images.gui.create(256, 332);
-    images.title.create(800, 480);
+    images.tileSheet.create(256, 256);
+    images.guiImage.create(256, 332);
+    images.titleImage.create(800, 480);
 }
 
 // Paints frames onto an 800 by 480 off-screen target with the game's own
 // scene renderer and counts the GL draw calls each frame takes.
-void measureFrames(benchmark::State& state, const FrameScene& scene, const StatusLine& status,
+void measureFrames(benchmark::State& state, const FrameScene& scene, const StatusText& status,
                    const char* callsCounter) {
     if (!haveDisplay()) {
         state.SkipWithError("no display for OpenGL, and Xvfb could not be started");
@@ -187,7 +187,7 @@ void BM_BoardOnGpu(benchmark::State& state) {
     auto world = worldInPlay();
     auto scene = std::make_unique<FrameScene>();
     drawBoard(*world, InPlay, 0.0F, scene->board);
-    measureFrames(state, *scene, StatusLine{}, "board_draw_calls_per_frame");
+    measureFrames(state, *scene, StatusText{}, "board_draw_calls_per_frame");
 }
 
 // A whole frame in play: a creature selected, so the panel, its bars, the
@@ -210,7 +210,7 @@ void BM_FrameOnGpu(benchmark::State& state) {
         state.SkipWithError("the press did not select a creature");
         return;
     }
-    measureFrames(state, *scene, game->status, "frame_draw_calls_per_frame");
+    measureFrames(state, *scene, game->statusText, "frame_draw_calls_per_frame");
 }
 
 BENCHMARK(BM_BoardOnGpu)->Unit(benchmark::kMicrosecond);

@@ -58,7 +58,7 @@ void addQuad(sf::VertexArray& quads, const SpriteDraw& d) {
 
 // The same quads as the frame: its sprites, and a glyph-sized quad for
 // each character of the status line, all from the tile sheet.
-sf::VertexArray referenceQuads(const FrameScene& scene, const StatusLine& status) {
+sf::VertexArray referenceQuads(const FrameScene& scene, const StatusText& status) {
     sf::VertexArray quads(sf::Quads);
     for (const SpriteDraw& d : scene.board) {
         addQuad(quads, d);
@@ -113,18 +113,18 @@ int main(int argc, char** argv) {
 
     const auto gameFrame = [&] {
         play.frame(up);
-        renderer.draw(window, images, *play.scene, play.game->status);
+        renderer.draw(window, images, *play.scene, play.game->statusText);
         window.display();
     };
     gameFrame();
     const std::uint64_t callsBefore = drawCalls;
-    renderer.draw(window, images, *play.scene, play.game->status);
+    renderer.draw(window, images, *play.scene, play.game->statusText);
     const std::uint64_t callsPerFrame = drawCalls - callsBefore;
     window.display();
 
-    const sf::VertexArray quads = referenceQuads(*play.scene, play.game->status);
+    const sf::VertexArray quads = referenceQuads(*play.scene, play.game->statusText);
     sf::RenderStates sheet;
-    sheet.texture = &images.tiles;
+    sheet.texture = &images.tileSheet;
     const auto referenceFrame = [&] {
         window.clear(sf::Color::Black);
         window.draw(quads, sheet);

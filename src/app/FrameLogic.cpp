@@ -39,7 +39,7 @@ void runFrame(Game& game, const FrameInput& input, RandomSource& random, float c
 
     const World& world = game.world;
     const Creature& shown = recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY);
-    drawInfoPanel(game.portraitShown, shown, scene.panel, scene.portrait);
+    InfoPanel::draw(game.portraitShown, shown, scene.panel, scene.portrait);
     scene.titleShown = game.state == StateTitle;
 }
 

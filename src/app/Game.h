@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "view/StatusLine.h"
+#include "view/StatusText.h"
 #include "world/Creature.h"
 #include "world/World.h"
 
@@ -38,7 +38,7 @@ struct Game {
     // The offspring waiting to be placed.
     Creature pendingOffspring = placeholderCreature();
     char lifeLine[StatusTextCapacity] = {};
-    StatusLine status;
+    StatusText statusText;
     bool quitRequested = false;
 };
 

@@ -17,9 +17,9 @@ GameWindow::GameWindow(const GameImages& images) : images_(images) {
     window_.setFramerateLimit(60);
     // The island-and-crown icon in the title bar and the task switcher; a
     // missing icon file leaves the desktop's default.
-    const sf::Vector2u iconSize = images.icon.getSize();
+    const sf::Vector2u iconSize = images.windowIcon.getSize();
     if (iconSize.x > 0 && iconSize.y > 0) {
-        window_.setIcon(iconSize.x, iconSize.y, images.icon.getPixelsPtr());
+        window_.setIcon(iconSize.x, iconSize.y, images.windowIcon.getPixelsPtr());
     }
     // The game keeps its own view; the crown starts bobbing from here.
     crownClock_.restart();
@@ -68,7 +68,7 @@ FrameInput GameWindow::takeEvents() {
 }
 
 void GameWindow::present(const Game& game) {
-    renderer_.draw(window_, images_, scene_, game.status);
+    renderer_.draw(window_, images_, scene_, game.statusText);
     window_.display();
 }
 

@@ -9,14 +9,14 @@
 
 namespace veltrisa {
 
-struct StatusLine;
+struct StatusText;
 
 // Paints one frame onto a render target, window or off-screen texture alike:
 // black, the board, the panel with its bars, the portrait, the status line
 // and, on the title screen, the title picture over everything.
 class SceneRenderer {
 public:
-    void draw(sf::RenderTarget& target, const GameImages& images, const FrameScene& scene, const StatusLine& status);
+    void draw(sf::RenderTarget& target, const GameImages& images, const FrameScene& scene, const StatusText& status);
 
 private:
     SpriteBatch batch_;

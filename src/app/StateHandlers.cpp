@@ -72,8 +72,8 @@ void finishAction(Game& game, GameState next = StateBrowse) {
 }
 
 void showPrompt(Game& game, const char* prompt) {
-    setStatusText(game.status, prompt);
-    showPromptLook(game.status);
+    setStatusText(game.statusText, prompt);
+    showPromptLook(game.statusText);
     game.portraitShown = false;
 }
 
@@ -86,18 +86,18 @@ void showRangeAroundSelected(Game& game) {
 void applyLook(Game& game) {
     switch (game.state) {
         case StateTitle:
-            setStatusText(game.status, "");
+            setStatusText(game.statusText, "");
             game.portraitShown = false;
             break;
         case StateBrowse:
-            setStatusText(game.status, "");
+            setStatusText(game.statusText, "");
             game.portraitShown = false;
             game.rangeShown = false;
             break;
         case StateSelected:
             formatLifeLine(game.lifeLine, game.selectedCopy.species, game.selectedCopy.life);
-            setStatusText(game.status, game.lifeLine);
-            showLifeLineLook(game.status);
+            setStatusText(game.statusText, game.lifeLine);
+            showLifeLineLook(game.statusText);
             game.portraitShown = true;
             break;
         case StateCrown:

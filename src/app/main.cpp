@@ -35,7 +35,7 @@ int main() {
     loadWindowIcon(*images, pathOf);
 
     auto game = std::make_unique<Game>();
-    const sf::Image& map = images->map;
+    const sf::Image& map = images->mapImage;
     game->world.terrain.mapCopy =
         MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
     startNewWorld(game->world, random);

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "BoardProjection.h"
-#include "SheetCells.h"
+#include "SpriteSheets.h"
 #include "world/World.h"
 
 namespace veltrisa {
@@ -15,11 +15,11 @@ namespace {
 // The terrain sprite of each terrain code; a code without one draws no terrain.
 const SheetCell* terrainCellOf(std::int32_t code) {
     switch (code) {
-        case 1: return &TileCells::Terrain1;
-        case 2: return &TileCells::Terrain2;
-        case 4: return &TileCells::Terrain4;
-        case 5: return &TileCells::Terrain5;
-        case 6: return &TileCells::Terrain6;
+        case 1: return &terrainSprites.terrainTile1;
+        case 2: return &terrainSprites.terrainTile2;
+        case 4: return &terrainSprites.terrainTile4;
+        case 5: return &terrainSprites.terrainTile5;
+        case 6: return &terrainSprites.terrainTile6;
         default: return nullptr;
     }
 }
@@ -86,14 +86,14 @@ void drawCreaturesOfTile(World& world, const CreaturesByTile& byTile, int x, int
         // The grid names the species on the tile; it always matches the
         // creature after a rebuild, and a value it cannot draw is skipped.
         if (isSpecies(species)) {
-            out.push(TileCells::species(species), creatureX, creatureY);
+            out.push(speciesSprites[species], creatureX, creatureY);
         }
         if (c.life < 1) {
             c.life = 0;
-            out.push(TileCells::DeathMarker, creatureX, creatureY);
+            out.push(terrainSprites.deathMarker, creatureX, creatureY);
         }
         if (c.isCrowned()) {
-            out.push(TileCells::CrownMarker, creatureX, crownMarkerY(creatureY, crownBobNow));
+            out.push(terrainSprites.crownMarker, creatureX, crownMarkerY(creatureY, crownBobNow));
         }
     }
 }
@@ -121,11 +121,11 @@ void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, Bo
                 out.push(*terrain, screenX, tileY);
             }
             if (overlay.cursorShown && x == world.terrain.cursorX && y == world.terrain.cursorY) {
-                out.push(TileCells::CursorHighlight, screenX, tileY);
+                out.push(terrainSprites.cursorHighlight, screenX, tileY);
             }
             if (overlay.rangeShown && std::abs(x - overlay.rangeCentreX) < 2 &&
                 std::abs(y - overlay.rangeCentreY) < 2) {
-                out.push(TileCells::RangeHighlight, screenX, tileY);
+                out.push(terrainSprites.rangeHighlight, screenX, tileY);
             }
             drawCreaturesOfTile(world, byTile, x, y, screenX, creatureY, crownBobNow, out);
         }

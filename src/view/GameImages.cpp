@@ -18,10 +18,10 @@ void loadTexture(sf::Texture& texture, const std::string& path) {
 }  // namespace
 
 void loadGameImages(GameImages& images, const ImagePathOf& pathOf) {
-    loadImage(images.map, pathOf("maps.png"));
-    loadTexture(images.tiles, pathOf("tiles.png"));
-    loadTexture(images.title, pathOf("veltrisa.png"));
-    loadTexture(images.gui, pathOf("gui.png"));
+    loadImage(images.mapImage, pathOf("maps.png"));
+    loadTexture(images.tileSheet, pathOf("tiles.png"));
+    loadTexture(images.titleImage, pathOf("veltrisa.png"));
+    loadTexture(images.guiImage, pathOf("gui.png"));
 }
 
 void loadGameImages(GameImages& images, const std::string& folder) {
@@ -29,7 +29,7 @@ void loadGameImages(GameImages& images, const std::string& folder) {
 }
 
 void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf) {
-    loadImage(images.icon, pathOf("icon-64.png"));
+    loadImage(images.windowIcon, pathOf("icon-64.png"));
 }
 
 }  // namespace veltrisa

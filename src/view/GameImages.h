@@ -12,11 +12,11 @@ namespace veltrisa {
 // file that cannot be found or read leaves its picture empty and the game
 // goes on.
 struct GameImages {
-    sf::Image map;
-    sf::Texture tiles;
-    sf::Texture title;
-    sf::Texture gui;
-    sf::Image icon;
+    sf::Image mapImage;
+    sf::Texture tileSheet;
+    sf::Texture titleImage;
+    sf::Texture guiImage;
+    sf::Image windowIcon;
 };
 
 // Gives the path to read an image file from, given its bare name

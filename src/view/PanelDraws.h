@@ -1,10 +1,26 @@
 #pragma once
 
+#include <cstdint>
+
 #include "SpriteDraw.h"
 
 namespace veltrisa {
 
 struct Creature;
+
+// The panel picture, then each bar's back and fill: 21 draws from images/gui.png.
+using PanelDrawList = DrawList<21>;
+// The portrait: at most one draw from images/tiles.png.
+using PortraitDrawList = DrawList<1>;
+
+// The information panel of the creature on the cursor tile: its picture and
+// the two pieces of a trait bar are cells of images/gui.png.
+namespace InfoPanel {
+
+constexpr SheetCell panelSprite{0, 0, 256, 320};
+constexpr SheetCell barBackSprite{0, 320, 17, 12};
+// The fill shows 4 x value + 5 pixels of its picture: 5, 9, 13 or 17.
+constexpr SheetCell barFillSprite(std::int32_t value) { return SheetCell{16, 320, 4 * value + 5, 12}; }
 
 // Where the panel's pieces go in the window.
 constexpr float PanelX = 272.0F;
@@ -18,15 +34,12 @@ struct BarSlot {
     float x;
     float y;
 };
-extern const BarSlot BarSlots[10];
+extern const BarSlot barSlots[10];
 
-// The panel picture, then each bar's back and fill: 21 draws from images/gui.png.
-using PanelDrawList = DrawList<21>;
-// The portrait: at most one draw from images/tiles.png.
-using PortraitDrawList = DrawList<1>;
+// The panel, its bars and the portrait for the creature shown, while the
+// panel is shown; the portrait only for one of the four species.
+void draw(bool portraitShown, const Creature& shown, PanelDrawList& panel, PortraitDrawList& portrait);
 
-// The information panel for the creature shown, when the panel is shown, and
-// its portrait when that creature is one of the four species.
-void drawInfoPanel(bool portraitShown, const Creature& shown, PanelDrawList& panel, PortraitDrawList& portrait);
+}  // namespace InfoPanel
 
 }  // namespace veltrisa

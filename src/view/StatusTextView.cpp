@@ -39,7 +39,7 @@ void StatusTextView::showText(const char* text) {
     text_.setString(shownText_);
 }
 
-void StatusTextView::draw(sf::RenderTarget& target, const StatusLine& line) {
+void StatusTextView::draw(sf::RenderTarget& target, const StatusText& line) {
     if (line.text[0] == '\0') {
         return;
     }

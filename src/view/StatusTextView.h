@@ -4,7 +4,7 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Text.hpp>
 
-#include "StatusLine.h"
+#include "StatusText.h"
 
 namespace veltrisa {
 
@@ -22,7 +22,7 @@ public:
     StatusTextView(const StatusTextView&) = delete;
     StatusTextView& operator=(const StatusTextView&) = delete;
 
-    void draw(sf::RenderTarget& target, const StatusLine& line);
+    void draw(sf::RenderTarget& target, const StatusText& line);
 
     // How far below a text's position SFML puts the top of a tall letter:
     // the amount the line is lifted by.

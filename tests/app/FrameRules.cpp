@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 #include "world/CreatureGeneration.h"
 
 namespace veltrisa::testing {
@@ -174,7 +174,7 @@ std::string brokenStateRule(const Game& game, const FrameScene& scene) {
     std::size_t speciesDraws = 0;
     for (const SpriteDraw& draw : scene.board) {
         for (int s = 0; s < SpeciesCount; ++s) {
-            speciesDraws += draw.cell == TileCells::species(s) ? 1 : 0;
+            speciesDraws += draw.cell == speciesSprites[s] ? 1 : 0;
         }
     }
     const int count = creatureCount(game.world.roster);

@@ -7,7 +7,7 @@
 
 #include "../world/ScriptedRandom.h"
 #include "FrameFixture.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 
 namespace veltrisa {
 namespace {
@@ -35,7 +35,7 @@ protected:
             EXPECT_EQ(game.clickArmed, step.armed);
             EXPECT_EQ(game.world.terrain.cursorX, step.cursor.x);
             EXPECT_EQ(game.world.terrain.cursorY, step.cursor.y);
-            EXPECT_EQ(countDraws(scene.board, TileCells::CursorHighlight), step.cursorHighlightDrawn ? 1 : 0);
+            EXPECT_EQ(countDraws(scene.board, terrainSprites.cursorHighlight), step.cursorHighlightDrawn ? 1 : 0);
         }
     }
 
@@ -122,10 +122,10 @@ TEST_F(FrameSequence, TheTitlePressMakesANewWorldAndTheFirstCrowningNeedsANewPre
     EXPECT_TRUE(slot(StartingCreatures).isEmpty());
     EXPECT_FALSE(scene.titleShown);
     EXPECT_FALSE(game.portraitShown);
-    EXPECT_STREQ(game.status.text, "Select a creature to crown.");
-    EXPECT_EQ(game.status.x, 0);
-    EXPECT_EQ(game.status.y, 0);
-    EXPECT_EQ(game.status.colour, (Rgba{255, 255, 255, 255}));
+    EXPECT_STREQ(game.statusText.text, "Select a creature to crown.");
+    EXPECT_EQ(game.statusText.x, 0);
+    EXPECT_EQ(game.statusText.y, 0);
+    EXPECT_EQ(game.statusText.colour, (Rgba{255, 255, 255, 255}));
 
     play({
         {"held over a creature: nothing crowned", downOnTile(1, 0), StateCrown, false, {0, 0}, false},
@@ -144,7 +144,7 @@ TEST_F(FrameSequence, ADeadCreatureIsClampedToZeroAndCrownedBackToFive) {
 
     play({{"the board sets it to 0", up(), StateBrowse, true, {4, 4}, false}});
     EXPECT_EQ(slot(DeadTurtle).life, 0);
-    EXPECT_EQ(countDraws(scene.board, TileCells::DeathMarker), 1);
+    EXPECT_EQ(countDraws(scene.board, terrainSprites.deathMarker), 1);
 
     play({
         {"it cannot be selected", downOnTile(4, 4), StateBrowse, true, {4, 4}, true},
@@ -157,7 +157,7 @@ TEST_F(FrameSequence, ADeadCreatureIsClampedToZeroAndCrownedBackToFive) {
         {"released", up(), StateBrowse, true, {4, 4}, false},
     });
     EXPECT_EQ(slot(DeadTurtle).life, 5);
-    EXPECT_EQ(countDraws(scene.board, TileCells::DeathMarker), 0);
+    EXPECT_EQ(countDraws(scene.board, terrainSprites.deathMarker), 0);
 }
 
 TEST_F(FrameSequence, ACreatureWithLifeOneArrivesDeadInItsOwnSlot) {
@@ -167,7 +167,7 @@ TEST_F(FrameSequence, ACreatureWithLifeOneArrivesDeadInItsOwnSlot) {
         {"select it", downOnTile(5, 5), StateSelected, false, {5, 5}, true},
         {"released", up(), StateSelected, true, {5, 5}, false},
     });
-    EXPECT_STREQ(game.status.text, "Turtle - Life:1");
+    EXPECT_STREQ(game.statusText.text, "Turtle - Life:1");
     play({
         {"the move button", downAt(300, 395), StateMove, false, {5, 5}, true},
         {"released", up(), StateMove, true, {5, 5}, false},
@@ -175,7 +175,7 @@ TEST_F(FrameSequence, ACreatureWithLifeOneArrivesDeadInItsOwnSlot) {
         {"released", up(), StateBrowse, true, {6, 6}, false},
     });
     EXPECT_EQ(slot(SelectedTurtle), creature(Turtle, 6, 6, 0, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}));
-    ASSERT_EQ(countDraws(scene.board, TileCells::DeathMarker), 2);  // it and the dead Turtle
+    ASSERT_EQ(countDraws(scene.board, terrainSprites.deathMarker), 2);  // it and the dead Turtle
 
     play({{"a dead creature cannot be selected", downOnTile(6, 6), StateBrowse, true, {6, 6}, true}});
 }

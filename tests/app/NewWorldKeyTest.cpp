@@ -4,7 +4,7 @@
 
 #include "../world/ScriptedRandom.h"
 #include "FrameFixture.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 
 namespace veltrisa {
 namespace {
@@ -60,17 +60,17 @@ TEST(NewWorldKey, EveryStateButTheTitleGetsANewWorldAndBrowses) {
         EXPECT_EQ(game.state, StateBrowse);
         EXPECT_FALSE(game.portraitShown);
         EXPECT_EQ(scene.panel.size(), 0U);
-        EXPECT_STREQ(game.status.text, "");
+        EXPECT_STREQ(game.statusText.text, "");
         expectScriptedWorld(game, Hornet);
-        EXPECT_EQ(countDraws(scene.board, TileCells::species(Hornet)), StartingCreatures);
-        EXPECT_EQ(countDraws(scene.board, TileCells::RangeHighlight), row.rangeDrawnInTheKeyFrame);
+        EXPECT_EQ(countDraws(scene.board, speciesSprites[Hornet]), StartingCreatures);
+        EXPECT_EQ(countDraws(scene.board, terrainSprites.rangeHighlight), row.rangeDrawnInTheKeyFrame);
         EXPECT_FALSE(game.rangeShown);
 
         // Whatever waited is gone: a press on a free tile neither places nor moves.
         runFrame(game, downOnTile(11, 11), random, 0.0F, scene);
         EXPECT_EQ(game.state, StateBrowse);
         EXPECT_TRUE(game.world.roster.slots[StartingCreatures].isEmpty());
-        EXPECT_EQ(countDraws(scene.board, TileCells::RangeHighlight), 0);
+        EXPECT_EQ(countDraws(scene.board, terrainSprites.rangeHighlight), 0);
     }
 }
 

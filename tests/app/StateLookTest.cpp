@@ -5,7 +5,7 @@
 
 #include "../world/ScriptedRandom.h"
 #include "FrameFixture.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 
 namespace veltrisa {
 namespace {
@@ -65,10 +65,10 @@ TEST(StateLook, EveryStateSetsItsLookInEveryFrame) {
             Game game;
             buildSmallIsland(game, look.state);
             game.clickArmed = mouse.armed;
-            setStatusText(game.status, "left over");
-            game.status.x = LeftX;
-            game.status.y = LeftY;
-            game.status.colour = LeftColour;
+            setStatusText(game.statusText, "left over");
+            game.statusText.x = LeftX;
+            game.statusText.y = LeftY;
+            game.statusText.colour = LeftColour;
             game.portraitShown = !look.portraitShown;
             game.rangeShown = true;
             game.rangeCentreX = LeftRangeX;
@@ -79,10 +79,10 @@ TEST(StateLook, EveryStateSetsItsLookInEveryFrame) {
             runFrame(game, mouse.input, random, 0.0F, scene);
 
             EXPECT_EQ(game.state, look.state);
-            EXPECT_STREQ(game.status.text, look.text);
-            EXPECT_EQ(game.status.x, look.x);
-            EXPECT_EQ(game.status.y, look.y);
-            EXPECT_EQ(game.status.colour, look.colour);
+            EXPECT_STREQ(game.statusText.text, look.text);
+            EXPECT_EQ(game.statusText.x, look.x);
+            EXPECT_EQ(game.statusText.y, look.y);
+            EXPECT_EQ(game.statusText.colour, look.colour);
             EXPECT_EQ(game.portraitShown, look.portraitShown);
             EXPECT_EQ(game.rangeShown, look.rangeShown);
             EXPECT_EQ(game.rangeCentreX, look.rangeX);
@@ -101,7 +101,7 @@ TEST(StateLook, TheLifeLineFollowsTheSelectedCopy) {
     ScriptedRandom random;
     FrameScene scene;
     runFrame(game, up(), random, 0.0F, scene);
-    EXPECT_STREQ(game.status.text, "Kitten - Life:123");
+    EXPECT_STREQ(game.statusText.text, "Kitten - Life:123");
 }
 
 // The panel shows the creature on the cursor tile, and only while the
@@ -140,12 +140,12 @@ TEST(StateLook, ThePanelShowsTheCursorTilesCreatureOnlyWhileShown) {
             EXPECT_EQ(scene.portrait.size(), 0U);
         } else {
             ASSERT_EQ(scene.portrait.size(), 1U);
-            EXPECT_EQ(scene.portrait[0].cell, TileCells::species(row.portraitSpecies));
+            EXPECT_EQ(scene.portrait[0].cell, speciesSprites[row.portraitSpecies]);
             EXPECT_EQ(scene.portrait[0].x, 365.0F);
             EXPECT_EQ(scene.portrait[0].y, 162.0F);
         }
         if (row.fill >= 0) {
-            EXPECT_EQ(countDraws(scene.panel, GuiCells::barFill(row.fill)), TraitCount);
+            EXPECT_EQ(countDraws(scene.panel, InfoPanel::barFillSprite(row.fill)), TraitCount);
         }
     }
 }
@@ -162,13 +162,13 @@ TEST(StateLook, TheFrameOfAButtonPressStillShowsThePanel) {
     EXPECT_EQ(game.state, StateMove);
     EXPECT_EQ(scene.panel.size(), 21U);
     EXPECT_EQ(scene.portrait.size(), 1U);
-    EXPECT_STREQ(game.status.text, "Turtle - Life:10");
+    EXPECT_STREQ(game.statusText.text, "Turtle - Life:10");
 
     runFrame(game, up(), random, 0.0F, scene);
     EXPECT_EQ(scene.panel.size(), 0U);
     EXPECT_EQ(scene.portrait.size(), 0U);
-    EXPECT_STREQ(game.status.text, "Select a tile to move to.");
-    EXPECT_EQ(game.status.colour, White);
+    EXPECT_STREQ(game.statusText.text, "Select a tile to move to.");
+    EXPECT_EQ(game.statusText.colour, White);
 }
 
 }  // namespace

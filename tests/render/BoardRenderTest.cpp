@@ -13,7 +13,7 @@
 #include "RenderDisplay.h"
 #include "view/BoardDraws.h"
 #include "view/BoardScenes.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 #include "view/SpriteBatch.h"
 
 namespace veltrisa {
@@ -122,10 +122,10 @@ TEST_P(BoardRender, TheBatchShowsExactlyWhatTheDrawListSays) {
     BoardDrawList draws;
     drawBoard(*world, overlay, 0.0F, draws);
     // The scene has what it claims: both highlights and both markers.
-    ASSERT_EQ(testing::drawsOf(draws, TileCells::CursorHighlight).size(), 1U);
-    ASSERT_EQ(testing::drawsOf(draws, TileCells::RangeHighlight).size(), 9U);
-    ASSERT_EQ(testing::drawsOf(draws, TileCells::DeathMarker).size(), 3U);
-    ASSERT_EQ(testing::drawsOf(draws, TileCells::CrownMarker).size(), 3U);
+    ASSERT_EQ(testing::drawsOf(draws, terrainSprites.cursorHighlight).size(), 1U);
+    ASSERT_EQ(testing::drawsOf(draws, terrainSprites.rangeHighlight).size(), 9U);
+    ASSERT_EQ(testing::drawsOf(draws, terrainSprites.deathMarker).size(), 3U);
+    ASSERT_EQ(testing::drawsOf(draws, terrainSprites.crownMarker).size(), 3U);
 
     const sf::Image actual = renderBoard(draws);
     const sf::Image expected = reference(draws);

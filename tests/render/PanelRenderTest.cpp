@@ -27,7 +27,7 @@
 #include "app/NewWorld.h"
 #include "app/SceneRenderer.h"
 #include "view/GameImages.h"
-#include "view/StatusLine.h"
+#include "view/StatusText.h"
 #include "world/RandomSource.h"
 
 namespace veltrisa {
@@ -109,7 +109,7 @@ protected:
         target_.reset();
     }
 
-    sf::Image paint(const FrameScene& scene, const StatusLine& status) {
+    sf::Image paint(const FrameScene& scene, const StatusText& status) {
         renderer_->draw(*target_, *images_, scene, status);
         target_->display();
         return target_->getTexture().copyToImage();
@@ -124,8 +124,8 @@ protected:
         sf::Color strongest = sf::Color::Black;
         bool found() const { return right >= 0; }
     };
-    Ink inkOf(const FrameScene& scene, const StatusLine& status) {
-        StatusLine blank = status;
+    Ink inkOf(const FrameScene& scene, const StatusText& status) {
+        StatusText blank = status;
         setStatusText(blank, "");
         const sf::Image without = paint(scene, blank);
         const sf::Image with = paint(scene, status);
@@ -209,8 +209,8 @@ TEST_F(PanelRender, PanelBarsAndPortraitAreTheSheetsPixelForPixel) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             FrameScene scene;
-            drawInfoPanel(true, c.shown, scene.panel, scene.portrait);
-            EXPECT_TRUE(samePixels(paint(scene, StatusLine{}), expectedPanel(gui, tiles, c.shown)));
+            InfoPanel::draw(true, c.shown, scene.panel, scene.portrait);
+            EXPECT_TRUE(samePixels(paint(scene, StatusText{}), expectedPanel(gui, tiles, c.shown)));
         }
     }
 }
@@ -220,8 +220,8 @@ TEST_F(PanelRender, LifeLineInkStartsAtTheTopLeftOfItsPlace) {
         SCOPED_TRACE("sheets from " + folder);
         loadGameImages(*images_, folder);
         FrameScene scene;
-        drawInfoPanel(true, creature(3, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), scene.panel, scene.portrait);
-        StatusLine line;
+        InfoPanel::draw(true, creature(3, {1, 1, 1, 1, 1, 1, 1, 1, 1, 1}), scene.panel, scene.portrait);
+        StatusText line;
         char lifeLine[StatusTextCapacity];
         formatLifeLine(lifeLine, 3, 12);
         setStatusText(line, lifeLine);
@@ -257,7 +257,7 @@ TEST_F(PanelRender, LinesShareOneBaselineWhateverTheirLettersAndShowTheirColour)
     int baseline = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        StatusLine line;
+        StatusText line;
         setStatusText(line, c.text);
         if (c.prompt) {
             showPromptLook(line);
@@ -284,7 +284,7 @@ TEST_F(PanelRender, LinesShareOneBaselineWhateverTheirLettersAndShowTheirColour)
 
 TEST_F(PanelRender, ChangedLineIsRedrawnAndTheSameLineDrawsTheSame) {
     const FrameScene empty;
-    StatusLine line;
+    StatusText line;
     showLifeLineLook(line);
     setStatusText(line, "Hornet - Life:12");
     const sf::Image first = paint(empty, line);
@@ -307,7 +307,7 @@ TEST_F(PanelRender, SelectedCreatureFrameShowsPanelAndLifeLine) {
     loadGameImages(*images_, hasGameArt() ? GameArt : testing::writeLegibleSheets());
 
     auto game = std::make_unique<Game>();
-    const sf::Image& map = images_->map;
+    const sf::Image& map = images_->mapImage;
     game->world.terrain.mapCopy =
         MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
     SeededRandom random(2024);
@@ -333,10 +333,10 @@ TEST_F(PanelRender, SelectedCreatureFrameShowsPanelAndLifeLine) {
 
     ASSERT_EQ(scene->panel.size(), 21U);
     ASSERT_EQ(scene->portrait.size(), 1U);
-    const sf::Image frame = paint(*scene, game->status);
+    const sf::Image frame = paint(*scene, game->statusText);
     frame.saveToFile("panel-over-board.png");
 
-    const Ink ink = inkOf(*scene, game->status);
+    const Ink ink = inkOf(*scene, game->statusText);
     ASSERT_TRUE(ink.found());
     EXPECT_EQ(ink.top, 113);
     EXPECT_NEAR(ink.left, 293, SideBearingAllowance);

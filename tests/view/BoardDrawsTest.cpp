@@ -10,7 +10,7 @@
 
 #include "BoardScenes.h"
 #include "view/BoardDraws.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 
 namespace veltrisa {
 namespace {
@@ -62,8 +62,8 @@ TEST(BoardPositions, TilesAndCreaturesStandWhereTheProjectionPutsThem) {
         placeCreature(*board.world, 0, Turtle, c.x, c.y);
         board.draw();
 
-        const auto terrain = drawsOf(board.list, TileCells::Terrain2);
-        const auto creature = drawsOf(board.list, TileCells::species(Turtle));
+        const auto terrain = drawsOf(board.list, terrainSprites.terrainTile2);
+        const auto creature = drawsOf(board.list, speciesSprites[Turtle]);
         ASSERT_EQ(terrain.size(), 1U);
         ASSERT_EQ(creature.size(), 1U);
         EXPECT_EQ(terrain[0].x, c.tileX);
@@ -144,10 +144,10 @@ TEST(BoardOrder, EachTileIsFinishedBeforeTheNextStarts) {
         }
     }
     const std::vector<SheetCell> expected = {
-        TileCells::Terrain4,       TileCells::CursorHighlight, TileCells::RangeHighlight,
-        TileCells::species(Hornet), TileCells::DeathMarker,     TileCells::CrownMarker,
-        TileCells::Terrain5,       TileCells::RangeHighlight,  TileCells::Terrain6,
-        TileCells::RangeHighlight,
+        terrainSprites.terrainTile4,       terrainSprites.cursorHighlight, terrainSprites.rangeHighlight,
+        speciesSprites[Hornet], terrainSprites.deathMarker,     terrainSprites.crownMarker,
+        terrainSprites.terrainTile5,       terrainSprites.rangeHighlight,  terrainSprites.terrainTile6,
+        terrainSprites.rangeHighlight,
     };
     EXPECT_EQ(cells, expected);
 }
@@ -168,7 +168,7 @@ TEST(BoardHighlights, TheRangeCoversTheCentreAndItsNeighboursOnTheBoard) {
         board.overlay.rangeCentreY = cy;
         board.draw();
 
-        const auto range = drawsOf(board.list, TileCells::RangeHighlight);
+        const auto range = drawsOf(board.list, terrainSprites.rangeHighlight);
         EXPECT_EQ(range.size(), count);
         std::set<std::pair<int, int>> tiles;
         for (const SpriteDraw& d : range) {
@@ -186,7 +186,7 @@ TEST(BoardHighlights, TheRangeShowsOnlyWhileAsked) {
     board.overlay.rangeShown = false;
     board.overlay.rangeCentreX = 5;
     board.overlay.rangeCentreY = 5;
-    EXPECT_TRUE(drawsOf(board.draw(), TileCells::RangeHighlight).empty());
+    EXPECT_TRUE(drawsOf(board.draw(), terrainSprites.rangeHighlight).empty());
 }
 
 TEST(BoardHighlights, TheCursorShowsOnItsTileOnlyWhileTheLatchIsArmed) {
@@ -196,14 +196,14 @@ TEST(BoardHighlights, TheCursorShowsOnItsTileOnlyWhileTheLatchIsArmed) {
     board.world->riseOffsets[3][7] = 300;
 
     board.overlay.cursorShown = true;
-    const auto armed = drawsOf(board.draw(), TileCells::CursorHighlight);
+    const auto armed = drawsOf(board.draw(), terrainSprites.cursorHighlight);
     ASSERT_EQ(armed.size(), 1U);
     // It rises with its tile.
     EXPECT_EQ(armed[0].x, static_cast<float>(tileScreenX(3, 7)));
     EXPECT_EQ(armed[0].y, static_cast<float>(tileBaseLine(3, 7) + 60));
 
     board.overlay.cursorShown = false;
-    EXPECT_TRUE(drawsOf(board.draw(), TileCells::CursorHighlight).empty());
+    EXPECT_TRUE(drawsOf(board.draw(), terrainSprites.cursorHighlight).empty());
 }
 
 // ---- Creatures and their markers ----------------------------------------
@@ -223,8 +223,8 @@ TEST(BoardCreatures, DrawingTheDeadSetsTheirLifeToZeroAndMarksThem) {
         Creature& c = placeCreature(*board.world, 0, Jellyfish, 2, 9, before);
         board.draw();
         EXPECT_EQ(c.life, after);
-        EXPECT_EQ(drawsOf(board.list, TileCells::species(Jellyfish)).size(), 1U);
-        EXPECT_EQ(drawsOf(board.list, TileCells::DeathMarker).size(), marked ? 1U : 0U);
+        EXPECT_EQ(drawsOf(board.list, speciesSprites[Jellyfish]).size(), 1U);
+        EXPECT_EQ(drawsOf(board.list, terrainSprites.deathMarker).size(), marked ? 1U : 0U);
     }
 }
 
@@ -237,14 +237,14 @@ TEST(BoardCreatures, ACrownedDeadCreatureShowsSpeciesThenDeathThenCrown) {
     const float x = static_cast<float>(tileScreenX(6, 2));
     const float y = static_cast<float>(tileBaseLine(6, 2) - 10);
     std::size_t first = 0;
-    while (first < board.list.size() && !(board.list[first].cell == TileCells::species(Kitten))) {
+    while (first < board.list.size() && !(board.list[first].cell == speciesSprites[Kitten])) {
         ++first;
     }
     ASSERT_LT(first + 2, board.list.size());
     const SpriteDraw* layers = &board.list[first];
-    EXPECT_EQ(layers[0].cell, TileCells::species(Kitten));
-    EXPECT_EQ(layers[1].cell, TileCells::DeathMarker);
-    EXPECT_EQ(layers[2].cell, TileCells::CrownMarker);
+    EXPECT_EQ(layers[0].cell, speciesSprites[Kitten]);
+    EXPECT_EQ(layers[1].cell, terrainSprites.deathMarker);
+    EXPECT_EQ(layers[2].cell, terrainSprites.crownMarker);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(layers[i].x, x);
         EXPECT_EQ(layers[i].y, y);
@@ -259,12 +259,12 @@ TEST(BoardCreatures, CreaturesSharingATileAreDrawnInSlotOrder) {
 
     std::vector<SheetCell> cells;
     for (const SpriteDraw& d : board.list) {
-        if (!(d.cell == TileCells::Terrain1)) {
+        if (!(d.cell == terrainSprites.terrainTile1)) {
             cells.push_back(d.cell);
         }
     }
-    const std::vector<SheetCell> expected = {TileCells::species(Turtle), TileCells::DeathMarker,
-                                             TileCells::species(Turtle), TileCells::CrownMarker};
+    const std::vector<SheetCell> expected = {speciesSprites[Turtle], terrainSprites.deathMarker,
+                                             speciesSprites[Turtle], terrainSprites.crownMarker};
     EXPECT_EQ(cells, expected);
 }
 
@@ -273,15 +273,15 @@ TEST(BoardCreatures, TheSpeciesSpriteIsTheOneTheGridNamesForTheTile) {
     placeCreature(*board.world, 0, Hornet, 8, 8);
     board.world->creatures.speciesGrid[8][8] = Kitten;
     board.draw();
-    EXPECT_EQ(drawsOf(board.list, TileCells::species(Kitten)).size(), 1U);
-    EXPECT_TRUE(drawsOf(board.list, TileCells::species(Hornet)).empty());
+    EXPECT_EQ(drawsOf(board.list, speciesSprites[Kitten]).size(), 1U);
+    EXPECT_TRUE(drawsOf(board.list, speciesSprites[Hornet]).empty());
 
     // A grid that names no species draws no sprite, but the markers stay.
     board.world->creatures.speciesGrid[8][8] = NoSpecies;
     board.world->roster.slots[0].life = 0;
     board.draw();
     EXPECT_EQ(board.list.size(), 144U + 1U);
-    EXPECT_EQ(drawsOf(board.list, TileCells::DeathMarker).size(), 1U);
+    EXPECT_EQ(drawsOf(board.list, terrainSprites.deathMarker).size(), 1U);
 }
 
 TEST(BoardCreatures, TheCrownBobsSixPixelsInSinglePrecision) {
@@ -296,7 +296,7 @@ TEST(BoardCreatures, TheCrownBobsSixPixelsInSinglePrecision) {
         Drawn board;
         placeCreature(*board.world, 0, Hornet, 5, 6, 4, true);
         placeCreature(*board.world, 1, Kitten, 0, 0, 4, true);
-        const auto crowns = drawsOf(board.draw(seconds), TileCells::CrownMarker);
+        const auto crowns = drawsOf(board.draw(seconds), terrainSprites.crownMarker);
         ASSERT_EQ(crowns.size(), 2U);
         // Every crown bobs in the same phase.
         EXPECT_EQ(crowns[0].x, 16.0F);
@@ -314,7 +314,7 @@ TEST(BoardCreatures, TheCrownAtAnyMomentIsTheSingleRoundedSum) {
         const float a = 3.0F * t;
         const auto s = static_cast<float>(std::sin(static_cast<double>(a)));
         const auto expected = static_cast<float>(208.0 + 6.0 * static_cast<double>(s));
-        const auto crowns = drawsOf(board.draw(t), TileCells::CrownMarker);
+        const auto crowns = drawsOf(board.draw(t), terrainSprites.crownMarker);
         ASSERT_EQ(crowns.size(), 1U);
         ASSERT_EQ(crowns[0].y, expected) << "t = " << t;
     }
@@ -358,8 +358,8 @@ TEST(BoardCreatures, EmptySlotsAndCreaturesOffTheBoardAreNeverDrawn) {
 
 TEST(BoardTerrain, EachCodeDrawsItsSpriteAndOtherCodesOnlyTheirHighlightsAndCreatures) {
     const std::pair<std::int32_t, const SheetCell*> cases[] = {
-        {1, &TileCells::Terrain1}, {2, &TileCells::Terrain2}, {4, &TileCells::Terrain4},
-        {5, &TileCells::Terrain5}, {6, &TileCells::Terrain6}, {3, nullptr},
+        {1, &terrainSprites.terrainTile1}, {2, &terrainSprites.terrainTile2}, {4, &terrainSprites.terrainTile4},
+        {5, &terrainSprites.terrainTile5}, {6, &terrainSprites.terrainTile6}, {3, nullptr},
         {0, nullptr},              {7, nullptr},              {-1, nullptr},
     };
     for (const auto& [code, cell] : cases) {
@@ -387,7 +387,7 @@ TEST(BoardTerrain, EachCodeDrawsItsSpriteAndOtherCodesOnlyTheirHighlightsAndCrea
             expected.push_back(*cell);
         }
         expected.insert(expected.end(),
-                        {TileCells::CursorHighlight, TileCells::RangeHighlight, TileCells::species(Jellyfish)});
+                        {terrainSprites.cursorHighlight, terrainSprites.rangeHighlight, speciesSprites[Jellyfish]});
         EXPECT_EQ(onTile, expected);
         // The rest of the board shows only the range around the tile.
         EXPECT_EQ(board.list.size(), expected.size() + 8U);

@@ -6,7 +6,7 @@
 
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 #include "world/World.h"
 
 namespace veltrisa::testing {

@@ -39,7 +39,7 @@ TEST(InfoPanelDraws, PanelThenEachBarsBackAndFillWithWidthFromTheTrait) {
         SCOPED_TRACE(testing::Message() << "every trait " << value);
         PanelDrawList panel;
         PortraitDrawList portrait;
-        drawInfoPanel(true, creatureWithTraits(2, value), panel, portrait);
+        InfoPanel::draw(true, creatureWithTraits(2, value), panel, portrait);
 
         ASSERT_EQ(panel.size(), 21U);
         EXPECT_EQ(panel[0].cell, PanelCell);
@@ -63,7 +63,7 @@ TEST(InfoPanelDraws, EachBarShowsItsOwnTrait) {
         c.traits[trait] = 3;
         PanelDrawList panel;
         PortraitDrawList portrait;
-        drawInfoPanel(true, c, panel, portrait);
+        InfoPanel::draw(true, c, panel, portrait);
 
         ASSERT_EQ(panel.size(), 21U);
         int fullBars = 0;
@@ -100,7 +100,7 @@ TEST(InfoPanelDraws, PortraitOnlyForTheFourSpecies) {
         SCOPED_TRACE(testing::Message() << "species " << c.species);
         PanelDrawList panel;
         PortraitDrawList portrait;
-        drawInfoPanel(true, creatureWithTraits(c.species, 1), panel, portrait);
+        InfoPanel::draw(true, creatureWithTraits(c.species, 1), panel, portrait);
         // The panel and its bars come whatever the record holds.
         EXPECT_EQ(panel.size(), 21U);
         ASSERT_EQ(portrait.size(), c.portrait ? 1U : 0U);
@@ -116,8 +116,8 @@ TEST(InfoPanelDraws, HiddenPanelDrawsNothingAndClearsTheLastFrame) {
     PanelDrawList panel;
     PortraitDrawList portrait;
     const Creature kitten = creatureWithTraits(3, 2);
-    drawInfoPanel(true, kitten, panel, portrait);
-    drawInfoPanel(false, kitten, panel, portrait);
+    InfoPanel::draw(true, kitten, panel, portrait);
+    InfoPanel::draw(false, kitten, panel, portrait);
     EXPECT_EQ(panel.size(), 0U);
     EXPECT_EQ(portrait.size(), 0U);
 }

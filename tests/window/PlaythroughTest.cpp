@@ -30,7 +30,7 @@
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
-#include "view/SheetCells.h"
+#include "view/SpriteSheets.h"
 #include "world/CreatureGeneration.h"
 #include "world/CreatureRoster.h"
 #include "world/RandomSource.h"
@@ -212,12 +212,12 @@ std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Ar
     drawBoard(world, overlay, 0.0F, *board);  // at time 0 the crowns sit level
     PanelDrawList panel;
     PortraitDrawList portrait;
-    drawInfoPanel(screen.panelShown,
+    InfoPanel::draw(screen.panelShown,
                   recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), panel,
                   portrait);
 
     bool anyCrown = false;
-    for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == TileCells::CrownMarker;
+    for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == terrainSprites.crownMarker;
     const int largestBob = anyCrown ? 6 : 0;
 
     std::vector<xh::RgbaImage> screens;
@@ -225,7 +225,7 @@ std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Ar
     for (int bob = -largestBob; bob <= largestBob; ++bob) {
         bobbing->clear();
         for (const SpriteDraw& d : *board) {
-            bobbing->push(d.cell, d.x, d.cell == TileCells::CrownMarker ? d.y + static_cast<float>(bob) : d.y);
+            bobbing->push(d.cell, d.x, d.cell == terrainSprites.crownMarker ? d.y + static_cast<float>(bob) : d.y);
         }
         sf::Image picture;
         picture.create(ScreenWidth, ScreenHeight, sf::Color::Black);

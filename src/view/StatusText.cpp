@@ -1,10 +1,10 @@
-#include "StatusLine.h"
+#include "StatusText.h"
 
 #include <cstdio>
 
 namespace veltrisa {
 
-void setStatusText(StatusLine& line, const char* text) {
+void setStatusText(StatusText& line, const char* text) {
     int i = 0;
     for (; text != nullptr && text[i] != '\0' && i < StatusTextCapacity - 1; ++i) {
         line.text[i] = text[i];
@@ -12,13 +12,13 @@ void setStatusText(StatusLine& line, const char* text) {
     line.text[i] = '\0';
 }
 
-void showLifeLineLook(StatusLine& line) {
+void showLifeLineLook(StatusText& line) {
     line.x = LifeLineX;
     line.y = LifeLineY;
     line.colour = LifeLineColour;
 }
 
-void showPromptLook(StatusLine& line) {
+void showPromptLook(StatusText& line) {
     line.x = 0;
     line.y = 0;
     line.colour = PromptColour;

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "view/StatusLine.h"
+#include "view/StatusText.h"
 
 namespace veltrisa {
 namespace {
@@ -50,7 +50,7 @@ TEST(FormatLifeLine, WritesSpeciesAndLifeWithinTheBuffer) {
 }
 
 TEST(SetStatusText, CutsLongTextToTheLineAndTreatsNullAsEmpty) {
-    StatusLine line;
+    StatusText line;
     const std::string longText(60, 'a');
     setStatusText(line, longText.c_str());
     EXPECT_EQ(std::string(line.text), longText.substr(0, StatusTextCapacity - 1));

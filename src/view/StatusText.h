@@ -10,7 +10,7 @@ constexpr int StatusTextCapacity = 40;
 
 // The game's one line of text: what it says, where its top-left sits and its
 // colour. Each state sets it again every frame.
-struct StatusLine {
+struct StatusText {
     char text[StatusTextCapacity] = {};
     int x = 303;
     int y = 113;
@@ -25,9 +25,9 @@ constexpr int LifeLineY = 113;
 constexpr Rgba PromptColour{255, 255, 255, 255};
 
 // Copies the text, cut to the line's capacity and always terminated.
-void setStatusText(StatusLine& line, const char* text);
-void showLifeLineLook(StatusLine& line);
-void showPromptLook(StatusLine& line);
+void setStatusText(StatusText& line, const char* text);
+void showLifeLineLook(StatusText& line);
+void showPromptLook(StatusText& line);
 
 // Writes "Hornet - Life:12" and its siblings into a 40-byte buffer, bounded
 // and terminated. A species outside 0..3 writes the empty line.
