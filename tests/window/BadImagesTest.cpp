@@ -211,10 +211,12 @@ TEST_P(BadImage, GameStartsPlaysNamesTheFileAndClosesCleanly) {
 
     ASSERT_TRUE(xh::leaveTitle(window)) << "the title click changed nothing on screen";
     // Presses held as a player holds them and presses that come and go
-    // between two frames, then F5 a few times on whatever the clicks left.
+    // between two frames, then F5 a few times on whatever the clicks left,
+    // then more presses: some three seconds of play, a couple of hundred
+    // frames at the game's sixty a second.
     for (const xh::PixelPoint& place : PlacesToClick) {
         window.movePointer(place.x, place.y);
-        window.click(40ms);
+        window.click(80ms);
         window.movePointer(place.x + 7, place.y - 5);
         window.instantClick();
     }
@@ -223,7 +225,7 @@ TEST_P(BadImage, GameStartsPlaysNamesTheFileAndClosesCleanly) {
     }
     for (const xh::PixelPoint& place : PlacesToClick) {
         window.movePointer(place.x, place.y);
-        window.click(20ms);
+        window.click(60ms);
     }
     savePng(window.grab(), xh::testOutputPath(".png"));
     xh::expectCleanExitOnClose(*session);
