@@ -1,0 +1,150 @@
+// The whole frame in a real window, on the X display named by DISPLAY
+// (scripts/bench.sh starts a private Xvfb; without one this prints that it
+// skipped). The frame rate limit is off.
+//
+//  - Draw calls per frame with the panel open, counted at OpenGL itself:
+//    this program stands in for glDrawArrays, counts, and passes each call
+//    on. Target: 5 or fewer (board, panel, portrait, status line).
+//  - A whole game frame (runFrame, then the scene renderer's replay as the
+//    game window makes it, then display) against a reference frame that draws the same number of
+//    quads of the same sizes from one vertex array in one call. Both kinds
+//    run in alternating batches so that a busy machine slows both alike;
+//    the figure is the ratio of the medians. Target: 1.05 or less.
+
+#include <SFML/Graphics/PrimitiveType.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
+#include <SFML/Graphics/VertexArray.hpp>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "FrameBenchmarkGames.h"
+#include "app/SceneRenderer.h"
+#include "view/GameImages.h"
+
+namespace {
+std::uint64_t drawCalls = 0;
+}  // namespace
+
+// SFML's graphics library calls glDrawArrays from libGL; this program's own
+// definition is found first, counts the call and hands it on to libGL's.
+extern "C" void glDrawArrays(unsigned mode, int first, int count) {
+    using DrawArrays = void (*)(unsigned, int, int);
+    static const auto real = reinterpret_cast<DrawArrays>(dlsym(RTLD_NEXT, "glDrawArrays"));
+    ++drawCalls;
+    real(mode, first, count);
+}
+
+namespace {
+
+using namespace veltrisa;
+using Clock = std::chrono::steady_clock;
+
+void addQuad(sf::VertexArray& quads, const SpriteDraw& d) {
+    const auto w = static_cast<float>(d.cell.width);
+    const auto h = static_cast<float>(d.cell.height);
+    const auto u = static_cast<float>(d.cell.left);
+    const auto v = static_cast<float>(d.cell.top);
+    quads.append(sf::Vertex({d.x, d.y}, {u, v}));
+    quads.append(sf::Vertex({d.x, d.y + h}, {u, v + h}));
+    quads.append(sf::Vertex({d.x + w, d.y + h}, {u + w, v + h}));
+    quads.append(sf::Vertex({d.x + w, d.y}, {u + w, v}));
+}
+
+// The same quads as the frame: its sprites, and a glyph-sized quad for
+// each character of the status line, all from the tile sheet.
+sf::VertexArray referenceQuads(const FrameScene& scene, const StatusLine& status) {
+    sf::VertexArray quads(sf::Quads);
+    for (const SpriteDraw& d : scene.board) {
+        addQuad(quads, d);
+    }
+    for (const SpriteDraw& d : scene.panel) {
+        addQuad(quads, d);
+    }
+    for (const SpriteDraw& d : scene.portrait) {
+        addQuad(quads, d);
+    }
+    for (std::size_t i = 0; i < std::strlen(status.text); ++i) {
+        addQuad(quads, SpriteDraw{SheetCell{0, 0, 16, 22}, static_cast<float>(status.x) + 16.0F * i,
+                                  static_cast<float>(status.y) + 8.0F});
+    }
+    return quads;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Frame>
+double microsecondsPerFrame(int frames, Frame&& frame) {
+    const Clock::time_point start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        frame();
+    }
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        std::puts("window frame benchmark skipped: no DISPLAY (scripts/bench.sh provides one)");
+        return 0;
+    }
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    constexpr int FramesPerBatch = 60;
+
+    GameImages images;
+    loadGameImages(images, std::string(VELTRISA_SOURCE_DIR) + "/images");
+    sf::RenderWindow window(sf::VideoMode(800, 480, 32), "Veltrisa frame benchmark", sf::Style::Titlebar);
+    window.setFramerateLimit(0);
+    window.setVerticalSyncEnabled(false);
+
+    bench::BenchGame play;
+    bench::prepare(play, false);
+    SceneRenderer renderer;
+    const FrameInput up;
+
+    const auto gameFrame = [&] {
+        play.frame(up);
+        renderer.draw(window, images, *play.scene, play.game->status);
+        window.display();
+    };
+    gameFrame();
+    const std::uint64_t callsBefore = drawCalls;
+    renderer.draw(window, images, *play.scene, play.game->status);
+    const std::uint64_t callsPerFrame = drawCalls - callsBefore;
+    window.display();
+
+    const sf::VertexArray quads = referenceQuads(*play.scene, play.game->status);
+    sf::RenderStates sheet;
+    sheet.texture = &images.tiles;
+    const auto referenceFrame = [&] {
+        window.clear(sf::Color::Black);
+        window.draw(quads, sheet);
+        window.display();
+    };
+
+    std::vector<double> game;
+    std::vector<double> reference;
+    for (int round = 0; round < rounds; ++round) {
+        game.push_back(microsecondsPerFrame(FramesPerBatch, gameFrame));
+        reference.push_back(microsecondsPerFrame(FramesPerBatch, referenceFrame));
+    }
+
+    std::printf("window frame with the panel open, median of %d batches of %d frames:\n", rounds, FramesPerBatch);
+    std::printf("  draw calls per frame     %llu (board %zu, panel %zu, portrait %zu sprites; status line)\n",
+                static_cast<unsigned long long>(callsPerFrame), play.scene->board.size(), play.scene->panel.size(),
+                play.scene->portrait.size());
+    std::printf("  game frame               %8.1f us\n", median(game));
+    std::printf("  reference frame          %8.1f us (%zu quads, one draw call)\n", median(reference),
+                quads.getVertexCount() / 4);
+    std::printf("  game / reference         %8.3f\n", median(game) / median(reference));
+    return 0;
+}
