@@ -6,6 +6,7 @@
 #include "AssetLocator.h"
 #include "Game.h"
 #include "GameWindow.h"
+#include "ImageSizes.h"
 #include "NewWorld.h"
 #include "StartSeed.h"
 #include "view/GameImages.h"
@@ -33,11 +34,16 @@ int main() {
     };
     loadGameImages(*images, pathOf);
     loadWindowIcon(*images, pathOf);
+    reportSmallImages(std::cerr, *images);
 
     auto game = std::make_unique<Game>();
+    // A map that failed to load has no pixels to copy; the world then reads
+    // sea everywhere.
     const sf::Image& map = images->mapImage;
-    game->world.terrain.mapCopy =
-        MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    if (map.getSize().x > 0 && map.getSize().y > 0) {
+        game->world.terrain.mapCopy =
+            MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    }
     startNewWorld(game->world, random);
 
     auto window = std::make_unique<GameWindow>(*images);
