@@ -21,8 +21,6 @@ GameWindow::GameWindow(const GameImages& images) : images_(images) {
     if (iconSize.x > 0 && iconSize.y > 0) {
         window_.setIcon(iconSize.x, iconSize.y, images.windowIcon.getPixelsPtr());
     }
-    // The game keeps its own view; the crown starts bobbing from here.
-    crownClock_.restart();
 }
 
 FrameInput GameWindow::takeEvents() {

@@ -34,6 +34,8 @@ private:
 
     const GameImages& images_;
     sf::RenderWindow window_;
+    // Started as the game object is built, before the window opens, and
+    // never restarted: every crown bobs in one phase, across new worlds too.
     sf::Clock crownClock_;
     MouseTracker mouse_;
     FrameScene scene_;
