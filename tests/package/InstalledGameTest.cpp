@@ -10,14 +10,10 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <filesystem>
-#include <iostream>
 #include <memory>
 
 #ifndef VELTRISA_INSTALLED_ROOT
 #error "VELTRISA_INSTALLED_ROOT must name the folder the package was unpacked into"
-#endif
-#ifndef VELTRISA_SOURCE_DIR
-#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
 #endif
 
 using namespace veltrisa::xharness;
@@ -26,21 +22,11 @@ using namespace std::chrono_literals;
 namespace {
 
 const std::filesystem::path InstalledRoot = VELTRISA_INSTALLED_ROOT;
-const std::filesystem::path SourceImages = std::filesystem::path(VELTRISA_SOURCE_DIR) / "images";
 
 class InstalledGame : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SessionOptions options;
-        options.binary = (InstalledRoot / "usr/bin/veltrisa").string();
-        options.workingDirectory = "/";
-        options.logPath = testOutputPath(".log");
-        session = std::make_unique<GameSession>(options);
-    }
-
-    void TearDown() override {
-        if (HasFailure() && session) std::cout << "game output:\n" << session->process().log() << '\n';
-    }
+    void SetUp() override { session = startGame((InstalledRoot / "usr/bin/veltrisa").string(), "/"); }
+    void TearDown() override { printGameOutputIfFailed(session.get()); }
 
     std::unique_ptr<GameSession> session;
 };
@@ -52,7 +38,7 @@ TEST_F(InstalledGame, StartedFromRootFindsItsImagesAndClosesCleanly) {
     ASSERT_FALSE(std::filesystem::exists(InstalledRoot / "usr/bin/images"));
 
     sf::Image title;
-    ASSERT_TRUE(title.loadFromFile((SourceImages / "veltrisa.png").string()));
+    ASSERT_TRUE(title.loadFromFile(SourceImagesFolder + "/veltrisa.png"));
     const RgbaImage screen = session->window().grab();
     savePng(screen, testOutputPath(".png"));
     ASSERT_EQ(screen.width, static_cast<int>(title.getSize().x));

@@ -12,6 +12,7 @@
 // started with bin/ as its working directory, so the first two places are the
 // same folder and the third, <case folder>/share/veltrisa/images, is known
 // not to exist. No good copy of the broken file can be found anywhere.
+#include "BuiltGame.h"
 #include "GameDriving.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
@@ -24,18 +25,10 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#ifndef VELTRISA_GAME_BINARY
-#error "VELTRISA_GAME_BINARY must name the built game"
-#endif
-#ifndef VELTRISA_SOURCE_DIR
-#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
-#endif
 
 namespace veltrisa {
 namespace {
@@ -44,7 +37,7 @@ namespace fs = std::filesystem;
 namespace xh = xharness;
 using namespace std::chrono_literals;
 
-const fs::path GoodImages = fs::path(VELTRISA_SOURCE_DIR) / "images";
+const fs::path GoodImages = xh::SourceImagesFolder;
 
 enum class Fault { Missing, Empty, Truncated, NotPng, TooSmall };
 
@@ -152,7 +145,7 @@ public:
         // The game finds itself through /proc/self/exe, links resolved.
         root_ = fs::canonical(pattern);
         fs::create_directories(imagesFolder());
-        fs::copy_file(VELTRISA_GAME_BINARY, binary());
+        fs::copy_file(xh::BuiltGameBinary, binary());
         for (const fs::directory_entry& entry : fs::directory_iterator(GoodImages)) {
             if (entry.path().extension() == ".png" && entry.path().filename() != broken.file) {
                 fs::copy_file(entry.path(), imagesFolder() / entry.path().filename());
@@ -187,9 +180,7 @@ const xh::PixelPoint PlacesToClick[] = {
 
 class BadImage : public ::testing::TestWithParam<BrokenImage> {
 protected:
-    void TearDown() override {
-        if (HasFailure() && session) std::cout << "game output:\n" << session->process().log() << '\n';
-    }
+    void TearDown() override { xh::printGameOutputIfFailed(session.get()); }
 
     std::unique_ptr<xh::GameSession> session;
 };
@@ -201,11 +192,7 @@ TEST_P(BadImage, GameStartsPlaysNamesTheFileAndClosesCleanly) {
     ASSERT_FALSE(fs::exists(copy.installedImagesFolder()));
     ASSERT_EQ(fs::exists(copy.imagesFolder() / broken.file), broken.fault != Fault::Missing);
 
-    xh::SessionOptions options;
-    options.binary = copy.binary().string();
-    options.workingDirectory = copy.binFolder().string();
-    options.logPath = xh::testOutputPath(".log");
-    session = std::make_unique<xh::GameSession>(options);
+    session = xh::startGame(copy.binary().string(), copy.binFolder().string());
     xh::WindowDriver& window = session->window();
     window.focus();
 

@@ -6,6 +6,7 @@
 // each screen against a picture composed on the CPU from that world's draw
 // lists: the board, the panel while a creature is selected, and the prompt
 // in white at the top left while the game asks for something.
+#include "BuiltGame.h"
 #include "ReferenceCompositor.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
@@ -36,20 +37,12 @@
 #include "world/RandomSource.h"
 #include "world/World.h"
 
-#ifndef VELTRISA_GAME_BINARY
-#error "VELTRISA_GAME_BINARY must name the built game"
-#endif
-#ifndef VELTRISA_SOURCE_DIR
-#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
-#endif
-
 namespace veltrisa {
 namespace {
 
 namespace xh = xharness;
 using namespace std::chrono_literals;
 
-const std::string ImagesFolder = std::string(VELTRISA_SOURCE_DIR) + "/images";
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 480;
 
@@ -98,8 +91,9 @@ struct Art {
 std::unique_ptr<Art> loadArt() {
     auto art = std::make_unique<Art>();
     sf::Image map;
-    if (!art->tiles.loadFromFile(ImagesFolder + "/tiles.png") || !art->gui.loadFromFile(ImagesFolder + "/gui.png") ||
-        !map.loadFromFile(ImagesFolder + "/maps.png")) {
+    const std::string& folder = xh::SourceImagesFolder;
+    if (!art->tiles.loadFromFile(folder + "/tiles.png") || !art->gui.loadFromFile(folder + "/gui.png") ||
+        !map.loadFromFile(folder + "/maps.png")) {
         return nullptr;
     }
     art->map = MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
@@ -304,7 +298,7 @@ class Playthrough : public ::testing::Test {
 protected:
     void SetUp() override {
         art_ = loadArt();
-        ASSERT_TRUE(art_) << "the game's images are not in " << ImagesFolder;
+        ASSERT_TRUE(art_) << "the game's images are not in " << xh::SourceImagesFolder;
         // The first seed whose second world offers the plan; the game makes
         // the same worlds from it as the test does.
         for (std::uint64_t seed = 1; seed <= 2000 && !plan_; ++seed) {
@@ -321,17 +315,10 @@ protected:
                   << describe(plan_->moveTo) << ", mates with slot " << plan_->mate << ", places the offspring on "
                   << describe(plan_->nursery) << " and kills slot " << plan_->victim << '\n';
 
-        xh::SessionOptions options;
-        options.binary = VELTRISA_GAME_BINARY;
-        options.workingDirectory = VELTRISA_SOURCE_DIR;
-        options.logPath = xh::testOutputPath(".log");
-        options.environment["VELTRISA_SEED"] = std::to_string(plan_->seed);
-        session_ = std::make_unique<xh::GameSession>(options);
+        session_ = xh::startBuiltGame(plan_->seed);
     }
 
-    void TearDown() override {
-        if (HasFailure() && session_) std::cout << "game output:\n" << session_->process().log() << '\n';
-    }
+    void TearDown() override { xh::printGameOutputIfFailed(session_.get()); }
 
     xh::WindowDriver& window() { return session_->window(); }
     World& world() { return *worlds_.world; }
@@ -409,7 +396,7 @@ protected:
 TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     const Plan& plan = *plan_;
     screen_.world = &world();
-    const xh::RgbaImage title = xh::loadPng(ImagesFolder + "/veltrisa.png");
+    const xh::RgbaImage title = xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png");
     const auto showsTitle = [&](const xh::RgbaImage& frame) { return xh::compareImages(title, frame).identical(); };
     ASSERT_TRUE(xh::waitForFrame(window(), showsTitle, ScreenTimeout)) << "the title never showed";
 

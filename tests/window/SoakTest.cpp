@@ -7,6 +7,7 @@
 // The test's own choices come from a seed it prints (VELTRISA_SOAK_SEED sets
 // it), and the game is given the same seed for its worlds, so a run that
 // fails can be played again exactly as far as the timing allows.
+#include "BuiltGame.h"
 #include "GameDriving.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
@@ -20,13 +21,6 @@
 #include <iostream>
 #include <random>
 #include <string>
-
-#ifndef VELTRISA_GAME_BINARY
-#error "VELTRISA_GAME_BINARY must name the built game"
-#endif
-#ifndef VELTRISA_SOURCE_DIR
-#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
-#endif
 
 namespace veltrisa {
 namespace {
@@ -141,13 +135,8 @@ TEST(Soak, RandomPlayNeverKillsOrFreezesTheGame) {
     std::cout << "soaking for " << seconds << " s with seed " << seed << " (VELTRISA_SOAK_SEED=" << seed
               << " plays the same choices and worlds again)\n";
 
-    xh::SessionOptions options;
-    options.binary = VELTRISA_GAME_BINARY;
-    options.workingDirectory = VELTRISA_SOURCE_DIR;
-    options.logPath = xh::testOutputPath(".log");
-    options.environment = {{"VELTRISA_SEED", std::to_string(seed)}};
-    xh::GameSession session(options);
-    xh::WindowDriver& window = session.window();
+    const std::unique_ptr<xh::GameSession> session = xh::startBuiltGame(seed);
+    xh::WindowDriver& window = session->window();
     window.focus();
     ASSERT_TRUE(xh::leaveTitle(window)) << "the title click changed nothing on screen";
 
@@ -161,15 +150,15 @@ TEST(Soak, RandomPlayNeverKillsOrFreezesTheGame) {
         player.act();
         ++actions;
         if (Clock::now() >= nextCheckpoint) {
-            ASSERT_TRUE(session.process().isRunning())
+            ASSERT_TRUE(session->process().isRunning())
                 << "the game died after " << actions << " actions: "
-                << session.process().waitForExit(0ms)->describe() << "\ngame output:\n"
-                << session.process().log();
+                << session->process().waitForExit(0ms)->describe() << "\ngame output:\n"
+                << session->process().log();
             // F5 makes a new world whatever the clicks left on screen, and
             // the new board rises in: the picture must change.
             ASSERT_TRUE(xh::newWorldRedraws(window))
                 << "the window stopped drawing after " << actions << " actions; game output:\n"
-                << session.process().log();
+                << session->process().log();
             ++checkpoints;
             nextCheckpoint = Clock::now() + CheckpointEvery;
         }
@@ -179,8 +168,8 @@ TEST(Soak, RandomPlayNeverKillsOrFreezesTheGame) {
               << " held clicks, " << player.drags << " drags, " << player.f5Presses << " F5 presses; "
               << checkpoints << " checks that the window still draws\n";
 
-    xh::expectCleanExitOnClose(session);
-    if (HasFailure()) std::cout << "game output:\n" << session.process().log() << '\n';
+    xh::expectCleanExitOnClose(*session);
+    xh::printGameOutputIfFailed(session.get());
 }
 
 }  // namespace

@@ -1,18 +1,10 @@
 // The game's first frames are the title picture, pixel for pixel: nothing of
 // the board rising behind it, no text and no panel shows through.
+#include "BuiltGame.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
 #include <gtest/gtest.h>
-
-#include <iostream>
-
-#ifndef VELTRISA_GAME_BINARY
-#error "VELTRISA_GAME_BINARY must name the built game"
-#endif
-#ifndef VELTRISA_SOURCE_DIR
-#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
-#endif
 
 using namespace veltrisa::xharness;
 using namespace std::chrono_literals;
@@ -28,16 +20,12 @@ std::string describe(const ImageDifference& difference) {
 }
 
 TEST(TitleScreen, FirstFramesAreTheTitlePictureExactly) {
-    const RgbaImage title = loadPng(std::string(VELTRISA_SOURCE_DIR) + "/images/veltrisa.png");
+    const RgbaImage title = loadPng(SourceImagesFolder + "/veltrisa.png");
     ASSERT_EQ(title.width, 800);
     ASSERT_EQ(title.height, 480);
 
-    SessionOptions options;
-    options.binary = VELTRISA_GAME_BINARY;
-    options.workingDirectory = VELTRISA_SOURCE_DIR;
-    options.logPath = testOutputPath(".log");
-    GameSession session(options);
-    WindowDriver& window = session.window();
+    const std::unique_ptr<GameSession> session = startBuiltGame();
+    WindowDriver& window = session->window();
 
     // The first frame the window shows at all.
     const RgbaImage first = window.grab();
@@ -55,7 +43,7 @@ TEST(TitleScreen, FirstFramesAreTheTitlePictureExactly) {
     EXPECT_FALSE(waitForFrame(window, notTheTitle, 800ms).has_value())
         << "a later frame: " << describe(compareImages(title, changed));
     if (!changed.pixels.empty()) savePng(changed, testOutputPath("-changed.png"));
-    if (HasFailure()) std::cout << "game output:\n" << session.process().log() << '\n';
+    printGameOutputIfFailed(session.get());
 }
 
 }  // namespace

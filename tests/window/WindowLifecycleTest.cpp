@@ -1,19 +1,13 @@
 // The game's window from start to close: its title and size, a close request
 // that must not wait behind a flood of pointer motion, and F5 on the title
 // screen, which must leave the game running and the title in place.
+#include "BuiltGame.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-
-#ifndef VELTRISA_GAME_BINARY
-#error "VELTRISA_GAME_BINARY must name the built game"
-#endif
-#ifndef VELTRISA_SOURCE_DIR
-#error "VELTRISA_SOURCE_DIR must name the source tree, which holds images/"
-#endif
 
 using namespace veltrisa::xharness;
 using namespace std::chrono_literals;
@@ -26,17 +20,8 @@ constexpr Milliseconds closeDeadline = 3s;
 
 class GameWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        SessionOptions options;
-        options.binary = VELTRISA_GAME_BINARY;
-        options.workingDirectory = VELTRISA_SOURCE_DIR;  // the game reads images/ from here
-        options.logPath = testOutputPath(".log");
-        session = std::make_unique<GameSession>(options);
-    }
-
-    void TearDown() override {
-        if (HasFailure() && session) std::cout << "game output:\n" << session->process().log() << '\n';
-    }
+    void SetUp() override { session = startBuiltGame(); }
+    void TearDown() override { printGameOutputIfFailed(session.get()); }
 
     void saveScreenshot() { savePng(session->window().grab(), testOutputPath(".png")); }
 
