@@ -23,6 +23,7 @@
 #include <cstring>
 #include <vector>
 
+#include "DisplayBenchmark.h"
 #include "FrameBenchmarkGames.h"
 #include "app/SceneRenderer.h"
 #include "view/GameImages.h"
@@ -76,11 +77,6 @@ sf::VertexArray referenceQuads(const FrameScene& scene, const StatusText& status
     return quads;
 }
 
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 template <typename Frame>
 double microsecondsPerFrame(int frames, Frame&& frame) {
     const Clock::time_point start = Clock::now();
@@ -93,11 +89,10 @@ double microsecondsPerFrame(int frames, Frame&& frame) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::puts("window frame benchmark skipped: no DISPLAY (scripts/bench.sh provides one)");
+    if (bench::skippedWithoutDisplay("window frame benchmark")) {
         return 0;
     }
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const int rounds = bench::roundsFromArguments(argc, argv, 15);
     constexpr int FramesPerBatch = 60;
 
     GameImages images;
@@ -142,9 +137,9 @@ int main(int argc, char** argv) {
     std::printf("  draw calls per frame     %llu (board %zu, panel %zu, portrait %zu sprites; status line)\n",
                 static_cast<unsigned long long>(callsPerFrame), play.scene->board.size(), play.scene->panel.size(),
                 play.scene->portrait.size());
-    std::printf("  game frame               %8.1f us\n", median(game));
-    std::printf("  reference frame          %8.1f us (%zu quads, one draw call)\n", median(reference),
+    std::printf("  game frame               %8.1f us\n", bench::median(game));
+    std::printf("  reference frame          %8.1f us (%zu quads, one draw call)\n", bench::median(reference),
                 quads.getVertexCount() / 4);
-    std::printf("  game / reference         %8.3f\n", median(game) / median(reference));
+    std::printf("  game / reference         %8.3f\n", bench::median(game) / bench::median(reference));
     return 0;
 }

@@ -24,9 +24,13 @@
 #include <thread>
 #include <vector>
 
+#include "DisplayBenchmark.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+namespace bench = veltrisa::bench;
+using bench::median;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -164,20 +168,13 @@ bool runOnce(Display* display, const char* game, Run& run) {
     return true;
 }
 
-template <typename T>
-T median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (std::getenv("DISPLAY") == nullptr) {
-        std::puts("startup benchmark skipped: no DISPLAY (scripts/bench.sh provides one)");
+    if (bench::skippedWithoutDisplay("startup benchmark")) {
         return 0;
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 7;
+    const int runs = bench::roundsFromArguments(argc, argv, 7);
     const char* game = argc > 2 ? argv[2] : VELTRISA_GAME_BINARY;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
