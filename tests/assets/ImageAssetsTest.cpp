@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -129,6 +131,25 @@ struct TileCase {
 
 std::ostream& operator<<(std::ostream& os, const TileCase& c) { return os << c.name; }
 
+// Every 64 by 64 cell of the sheet, row by row, and what the game shows in it.
+const TileCase TileCells[] = {
+    {"sea", 0, 0, CellKind::Terrain},       {"forest", 1, 0, CellKind::Terrain},
+    {"cursor", 2, 0, CellKind::Highlight},  {"range", 3, 0, CellKind::Highlight},
+    {"rock", 0, 1, CellKind::Terrain},      {"slate", 1, 1, CellKind::Terrain},
+    {"sand", 2, 1, CellKind::Terrain},      {"unused_3_1", 3, 1, CellKind::Unused},
+    {"hornet", 0, 2, CellKind::Sprite},     {"jellyfish", 1, 2, CellKind::Sprite},
+    {"crown", 2, 2, CellKind::Crown},       {"death", 3, 2, CellKind::Sprite},
+    {"turtle", 0, 3, CellKind::Sprite},     {"kitten", 1, 3, CellKind::Sprite},
+    {"unused_2_3", 2, 3, CellKind::Unused}, {"unused_3_3", 3, 3, CellKind::Unused},
+};
+
+std::vector<TileCase> cellsOfKind(std::initializer_list<CellKind> kinds) {
+    std::vector<TileCase> cells;
+    for (const TileCase& c : TileCells)
+        if (std::find(kinds.begin(), kinds.end(), c.kind) != kinds.end()) cells.push_back(c);
+    return cells;
+}
+
 std::string caseName(const ::testing::TestParamInfo<TileCase>& info) {
     return info.param.name;
 }
@@ -162,25 +183,7 @@ TEST_P(EveryTileCell, ShownCellsHaveAPictureAndUnusedCellsAreEmpty) {
         EXPECT_TRUE(anyOpaque(sheet(), cell()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheet, EveryTileCell,
-    ::testing::Values(TileCase{"sea", 0, 0, CellKind::Terrain},
-                      TileCase{"forest", 1, 0, CellKind::Terrain},
-                      TileCase{"cursor", 2, 0, CellKind::Highlight},
-                      TileCase{"range", 3, 0, CellKind::Highlight},
-                      TileCase{"rock", 0, 1, CellKind::Terrain},
-                      TileCase{"slate", 1, 1, CellKind::Terrain},
-                      TileCase{"sand", 2, 1, CellKind::Terrain},
-                      TileCase{"unused_3_1", 3, 1, CellKind::Unused},
-                      TileCase{"hornet", 0, 2, CellKind::Sprite},
-                      TileCase{"jellyfish", 1, 2, CellKind::Sprite},
-                      TileCase{"crown", 2, 2, CellKind::Crown},
-                      TileCase{"death", 3, 2, CellKind::Sprite},
-                      TileCase{"turtle", 0, 3, CellKind::Sprite},
-                      TileCase{"kitten", 1, 3, CellKind::Sprite},
-                      TileCase{"unused_2_3", 2, 3, CellKind::Unused},
-                      TileCase{"unused_3_3", 3, 3, CellKind::Unused}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Sheet, EveryTileCell, ::testing::ValuesIn(TileCells), caseName);
 
 // Blocks join their neighbours 32 px across and 16 px up or down: the top
 // diamond must be solid (a soft or missing pixel shows as a dark seam over
@@ -208,16 +211,8 @@ TEST_P(BlockCell, FillsItsTopFaceAndStaysInsideItsFootprint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheet, BlockCell,
-    ::testing::Values(TileCase{"sea", 0, 0, CellKind::Terrain},
-                      TileCase{"forest", 1, 0, CellKind::Terrain},
-                      TileCase{"rock", 0, 1, CellKind::Terrain},
-                      TileCase{"slate", 1, 1, CellKind::Terrain},
-                      TileCase{"sand", 2, 1, CellKind::Terrain},
-                      TileCase{"cursor", 2, 0, CellKind::Highlight},
-                      TileCase{"range", 3, 0, CellKind::Highlight}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Sheet, BlockCell,
+                         ::testing::ValuesIn(cellsOfKind({CellKind::Terrain, CellKind::Highlight})), caseName);
 
 // Creatures are drawn at their tile's position: they stand on the top face
 // (rows 16..47) with their bodies above it; the crown, drawn at the same
@@ -239,15 +234,8 @@ TEST_P(CreatureCell, StandsOnTheTopFaceOrFloatsAboveTheHead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sheet, CreatureCell,
-    ::testing::Values(TileCase{"hornet", 0, 2, CellKind::Sprite},
-                      TileCase{"jellyfish", 1, 2, CellKind::Sprite},
-                      TileCase{"turtle", 0, 3, CellKind::Sprite},
-                      TileCase{"kitten", 1, 3, CellKind::Sprite},
-                      TileCase{"death", 3, 2, CellKind::Sprite},
-                      TileCase{"crown", 2, 2, CellKind::Crown}),
-    caseName);
+INSTANTIATE_TEST_SUITE_P(Sheet, CreatureCell,
+                         ::testing::ValuesIn(cellsOfKind({CellKind::Sprite, CellKind::Crown})), caseName);
 
 // ------------------------------------------------------------- gui sheet
 
