@@ -32,10 +32,13 @@ constexpr unsigned WindowHeight = 480;
 // the other way, so one step per channel is allowed, nothing more.
 constexpr int BlendRounding = 1;
 
-// A resting board with every terrain code (3, which has no sprite, too),
-// all four species, the cursor on (3, 4), the range around (8, 6), a dead
-// creature, a crowned one and a crowned dead one.
-void buildScene(World& world, BoardOverlay& overlay) {
+// The draws of a resting board with every terrain code (3, which has no
+// sprite, too), all four species, the cursor on (3, 4), the range around
+// (8, 6), a dead creature, a crowned one and a crowned dead one.
+BoardDrawList sceneDraws() {
+    auto owned = testing::restingWorld();
+    World& world = *owned;
+    BoardOverlay overlay;
     const std::int32_t codes[] = {1, 2, 4, 5, 6, 3};
     for (int x = 0; x < BoardSize; ++x) {
         for (int y = 0; y < BoardSize; ++y) {
@@ -58,6 +61,9 @@ void buildScene(World& world, BoardOverlay& overlay) {
     overlay.rangeShown = true;
     overlay.rangeCentreX = 8;
     overlay.rangeCentreY = 6;
+    BoardDrawList draws;
+    drawBoard(world, overlay, 0.0F, draws);
+    return draws;
 }
 
 std::filesystem::path artSheetPath() { return std::filesystem::path(VELTRISA_SOURCE_DIR) / "images" / "tiles.png"; }
@@ -116,11 +122,7 @@ protected:
 };
 
 TEST_P(BoardRender, TheBatchShowsExactlyWhatTheDrawListSays) {
-    auto world = testing::restingWorld();
-    BoardOverlay overlay;
-    buildScene(*world, overlay);
-    BoardDrawList draws;
-    drawBoard(*world, overlay, 0.0F, draws);
+    const BoardDrawList draws = sceneDraws();
     // The scene has what it claims: both highlights and both markers.
     ASSERT_EQ(testing::drawsOf(draws, terrainSprites.cursorHighlight).size(), 1U);
     ASSERT_EQ(testing::drawsOf(draws, terrainSprites.rangeHighlight).size(), 9U);
@@ -138,11 +140,7 @@ TEST_P(BoardRender, TheBatchShowsExactlyWhatTheDrawListSays) {
 }
 
 TEST_P(BoardRender, APictureOnePixelOffDoesNotPass) {
-    auto world = testing::restingWorld();
-    BoardOverlay overlay;
-    buildScene(*world, overlay);
-    BoardDrawList draws;
-    drawBoard(*world, overlay, 0.0F, draws);
+    const BoardDrawList draws = sceneDraws();
 
     const sf::Image actual = renderBoard(draws);
     for (const auto& [shiftX, shiftY] : {std::pair{1.0F, 0.0F}, std::pair{0.0F, 1.0F}, std::pair{-1.0F, 0.0F}}) {
