@@ -30,6 +30,9 @@ struct LookupCase {
     std::vector<fs::path> expectedTried;
 };
 
+// Names the case in test listings; the default would print its bytes.
+void PrintTo(const LookupCase& c, std::ostream* out) { *out << c.name; }
+
 class AssetLookupTable : public ::testing::TestWithParam<LookupCase> {};
 
 TEST_P(AssetLookupTable, FindsTheFirstPlaceThatHasTheFileAndListsWhatItTried) {

@@ -51,6 +51,9 @@ struct SizeCase {
     bool atLeast;  // the map may be larger than the windows the game reads
 };
 
+// Names the case in test listings; the default would print its bytes.
+void PrintTo(const SizeCase& c, std::ostream* out) { *out << c.file; }
+
 class ImageSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(ImageSize, MatchesWhatTheGameCuts) {

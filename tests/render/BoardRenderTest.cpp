@@ -74,6 +74,8 @@ std::string sheetName(const ::testing::TestParamInfo<Sheet>& info) {
     return info.param == Sheet::Noisy ? "NoisySheet" : "ArtSheet";
 }
 
+void PrintTo(Sheet sheet, std::ostream* out) { *out << sheetName({sheet, 0}); }
+
 class BoardRender : public ::testing::TestWithParam<Sheet> {
 protected:
     void SetUp() override {
