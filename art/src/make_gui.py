@@ -27,28 +27,26 @@ def shade(c, d):
     return tuple(max(0, min(255, v + d)) for v in c) + (255,)
 
 
-def bar_back():
+def bar(rows, tick_shade):
+    """A 17 by 12 trait bar: a rim, rows of colour, and darker ticks every
+    four columns so that every cut of the fill ends on a clean segment."""
     img = pngio.Image(17, 12)
     for y in range(12):
         for x in range(17):
             if x in (0, 16) or y in (0, 11):
                 img.set(x, y, RIM)
             else:
-                c = BACK_ROWS[y - 1]
-                img.set(x, y, shade(c, -10) if x in (4, 8, 12) else c + (255,))
+                c = rows[y - 1]
+                img.set(x, y, shade(c, tick_shade) if x in (4, 8, 12) else c + (255,))
     return img
+
+
+def bar_back():
+    return bar(BACK_ROWS, -10)
 
 
 def bar_fill():
-    img = pngio.Image(17, 12)
-    for y in range(12):
-        for x in range(17):
-            if x in (0, 16) or y in (0, 11):
-                img.set(x, y, RIM)
-            else:
-                c = FILL_ROWS[y - 1]
-                img.set(x, y, shade(c, -46) if x in (4, 8, 12) else c + (255,))
-    return img
+    return bar(FILL_ROWS, -46)
 
 
 def main(render_dir, out):
