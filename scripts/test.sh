@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds Veltrisa with its tests and runs every one of them, installing what
 # they need first. Exits non-zero on any failure. Three builds:
-#  1. build-test: every test.
-#  2. build-sanitize: every test again, with every program (the game the
+#  1. build-fuzz: libFuzzer over whole frames, built with clang, run for
+#     VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
+#  2. build-test: every test.
+#  3. build-sanitize: every test again, with every program (the game the
 #     window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
-#  3. build-fuzz: libFuzzer over whole frames, built with clang, run for
-#     VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,6 +19,22 @@ scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-d
 jobs="$(nproc)"
 root="$PWD"
 started=$SECONDS
+
+fuzz_seconds="${VELTRISA_FUZZ_SECONDS:-60}"
+if [ "$fuzz_seconds" -gt 0 ]; then
+    CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
+        -DVELTRISA_FUZZ=ON -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF
+    cmake --build build-fuzz -j"$jobs" --target veltrisa_frame_fuzzer
+    # The corpus grows across runs in the build folder; a finding is written
+    # to build-fuzz/ as crash-<hash> and replays with the fuzzer and that file.
+    mkdir -p build-fuzz/corpus
+    (
+        cd build-fuzz
+        ASAN_OPTIONS="detect_leaks=1" ./fuzz/veltrisa_frame_fuzzer -max_total_time="$fuzz_seconds" \
+            -max_len=1024 -len_control=0 -print_final_stats=1 corpus
+    )
+    echo "frame fuzzing: $((SECONDS - started)) s"
+fi
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON
 cmake --build build-test -j"$jobs"
@@ -45,20 +61,4 @@ cmake --build build-sanitize -j"$jobs"
     export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/leak-suppressions.txt:print_suppressions=0"
     ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 )
-echo "sanitized build and tests: $((SECONDS - started)) s"
-
-fuzz_seconds="${VELTRISA_FUZZ_SECONDS:-60}"
-if [ "$fuzz_seconds" -gt 0 ]; then
-    CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
-        -DVELTRISA_FUZZ=ON -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF
-    cmake --build build-fuzz -j"$jobs" --target veltrisa_frame_fuzzer
-    # The corpus grows across runs in the build folder; a finding is written
-    # to build-fuzz/ as crash-<hash> and replays with the fuzzer and that file.
-    mkdir -p build-fuzz/corpus
-    (
-        cd build-fuzz
-        ASAN_OPTIONS="detect_leaks=1" ./fuzz/veltrisa_frame_fuzzer -max_total_time="$fuzz_seconds" \
-            -max_len=1024 -len_control=0 -print_final_stats=1 corpus
-    )
-    echo "frame fuzzing: $((SECONDS - started)) s"
-fi
+# CTest's own summary stays the last thing the command prints.
