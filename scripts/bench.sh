@@ -7,11 +7,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core \
+scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev xvfb xauth libx11-dev libxtst-dev
 
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVELTRISA_BUILD_TESTS=OFF
-cmake --build build-bench -j"$(nproc)"
+# The bench preset of CMakePresets.json: optimised, in build-bench/.
+cmake --preset bench
+cmake --build --preset bench -j"$(nproc)"
 
 build-bench/bench/veltrisa_bench_frame --benchmark_repetitions=9 \
     --benchmark_report_aggregates_only=true --benchmark_display_aggregates_only=true

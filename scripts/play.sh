@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-extra
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF
-cmake --build build -j"$(nproc)"
+# The play preset of CMakePresets.json: the game alone, optimised, in build/.
+cmake --preset play
+cmake --build --preset play -j"$(nproc)"
 exec ./build/veltrisa

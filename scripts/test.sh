@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds Veltrisa with its tests and runs every one of them, installing what
-# they need first. Exits non-zero on any failure. Three builds:
-#  1. build-fuzz: libFuzzer over whole frames, built with clang, run for
-#     VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
-#  2. build-test: every test.
-#  3. build-sanitize: every test again, with every program (the game the
-#     window tests start included) under AddressSanitizer and
+# they need first. Exits non-zero on any failure. Three builds, each made by
+# its preset in CMakePresets.json:
+#  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
+#     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
+#  2. test (build-test): every test.
+#  3. sanitize (build-sanitize): every test again, with every program (the
+#     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,17 +15,15 @@ scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-d
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev \
     dpkg-dev file desktop-file-utils \
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
 
 jobs="$(nproc)"
-root="$PWD"
 started=$SECONDS
 
 fuzz_seconds="${VELTRISA_FUZZ_SECONDS:-60}"
 if [ "$fuzz_seconds" -gt 0 ]; then
-    CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
-        -DVELTRISA_FUZZ=ON -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF
-    cmake --build build-fuzz -j"$jobs" --target veltrisa_frame_fuzzer
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j"$jobs"
     # The corpus grows across runs in the build folder; a finding is written
     # to build-fuzz/ as crash-<hash> and replays with the fuzzer and that file.
     mkdir -p build-fuzz/corpus
@@ -36,14 +35,13 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     echo "frame fuzzing: $((SECONDS - started)) s"
 fi
 
-cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON
-cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+cmake --preset test
+cmake --build --preset test -j"$jobs"
+ctest --preset test -j"$jobs"
 echo "plain build and tests: $((SECONDS - started)) s"
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
-    -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_BENCHMARKS=OFF
-cmake --build build-sanitize -j"$jobs"
+cmake --preset sanitize
+cmake --build --preset sanitize -j"$jobs"
 (
     # Mesa unloads its software driver when the last OpenGL context goes,
     # before the leak check at exit: the blocks the driver still holds would
@@ -56,9 +54,7 @@ cmake --build build-sanitize -j"$jobs"
             break
         fi
     done
-    export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:verify_asan_link_order=0:detect_stack_use_after_return=1"
-    export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
-    export LSAN_OPTIONS="suppressions=$root/tests/sanitizers/leak-suppressions.txt:print_suppressions=0"
-    ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+    # The sanitizers' own options are the test preset's.
+    ctest --preset sanitize -j"$jobs"
 )
 # CTest's own summary stays the last thing the command prints.
