@@ -4,7 +4,8 @@
 # its preset in CMakePresets.json:
 #  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
 #     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
-#  2. test (build-test): every test.
+#  2. test (build-test): clang-tidy over src/ (scripts/tidy.sh), then every
+#     test.
 #  3. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
@@ -15,7 +16,7 @@ scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-d
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev \
     dpkg-dev file desktop-file-utils \
-    clang libclang-rt-dev
+    clang libclang-rt-dev clang-tidy
 
 jobs="$(nproc)"
 started=$SECONDS
@@ -37,6 +38,9 @@ fi
 
 cmake --preset test
 cmake --build --preset test -j"$jobs"
+analysis_started=$SECONDS
+scripts/tidy.sh build-test
+echo "clang-tidy: $((SECONDS - analysis_started)) s"
 ctest --preset test -j"$jobs"
 echo "plain build and tests: $((SECONDS - started)) s"
 

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Runs clang-tidy with the checks of .clang-tidy over the game's code in src/
+# (its headers included), reading the compile commands of a configured build
+# (build-test by default). Prints every finding; fails if there is any.
+#   scripts/tidy.sh [build folder] [file...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build="${1:-build-test}"
+shift || true
+if [ ! -f "$build/compile_commands.json" ]; then
+    echo "tidy: no $build/compile_commands.json; configure first, e.g. cmake --preset test" >&2
+    exit 2
+fi
+
+scripts/install-packages.sh clang-tidy
+
+files=("$@")
+if [ ${#files[@]} -eq 0 ]; then
+    while IFS= read -r -d '' file; do
+        files+=("$file")
+    done < <(find src -type f -name '*.cpp' -print0 | sort -z)
+fi
+
+# One clang-tidy per file, as many at once as there are cores; a finding is
+# an error, so any fails the run. Only the findings are shown, not clang's
+# count of the warnings it hid in system headers.
+log="$(mktemp)"
+trap 'rm -f "$log"' EXIT
+status=0
+printf '%s\0' "${files[@]}" |
+    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' >"$log" 2>&1 || status=$?
+grep -v -E '^[0-9]+ (warning|error)s? (generated|treated as errors)\.$' "$log" || true
+if [ "$status" -ne 0 ]; then
+    echo "tidy: findings above (clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*'))" >&2
+    exit 1
+fi
+echo "tidy: no findings in ${#files[@]} files of src/ ($(clang-tidy --version | grep -o 'version [0-9.]*'))"
