@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Veltrisa with its tests and runs every one of them, installing what
-# they need first. Exits non-zero on any failure. Three builds, each made by
-# its preset in CMakePresets.json:
+# they need first. Exits non-zero on any failure. First the layout of every
+# C++ file (scripts/format.sh --check), then three builds, each made by its
+# preset in CMakePresets.json:
 #  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
 #     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
 #  2. test (build-test): clang-tidy over src/ (scripts/tidy.sh), then every
@@ -16,10 +17,13 @@ scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-d
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev \
     dpkg-dev file desktop-file-utils \
-    clang libclang-rt-dev clang-tidy
+    clang libclang-rt-dev clang-format clang-tidy
 
 jobs="$(nproc)"
 started=$SECONDS
+
+scripts/format.sh --check
+echo "layout check: $((SECONDS - started)) s"
 
 fuzz_seconds="${VELTRISA_FUZZ_SECONDS:-60}"
 if [ "$fuzz_seconds" -gt 0 ]; then

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Lays out every C++ file of the project as .clang-format says.
+#   scripts/format.sh          rewrites the files that are not laid out
+#   scripts/format.sh --check  changes nothing; names the files that are not
+#                              laid out and fails if there are any
+# Debian 12's clang-format (14) and Debian 13's (19) lay our code out alike.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+check=false
+case "${1:-}" in
+    "") ;;
+    --check) check=true ;;
+    *)
+        echo "usage: $0 [--check]" >&2
+        exit 2
+        ;;
+esac
+
+scripts/install-packages.sh clang-format
+
+# The files git knows (a fresh file counts once it is added), or every C++
+# file under the source folders in a copy without git.
+files=()
+if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    while IFS= read -r -d '' file; do
+        [ -e "$file" ] && files+=("$file")  # a deletion not yet staged is skipped
+    done < <(git ls-files -z -- '*.cpp' '*.h')
+else
+    while IFS= read -r -d '' file; do
+        files+=("$file")
+    done < <(find src tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
+fi
+
+# One clang-format over all of them: a dry run names each place to change as
+# "file:line:column: warning: code should be clang-formatted" and fails only
+# when it cannot read a file or the settings.
+unformatted=()
+if [ ${#files[@]} -gt 0 ]; then
+    if ! report="$(clang-format --style=file --dry-run "${files[@]}" 2>&1)"; then
+        printf '%s\n' "$report" >&2
+        echo "layout: clang-format failed" >&2
+        exit 1
+    fi
+    while IFS= read -r file; do
+        [ -n "$file" ] && unformatted+=("$file")
+    done < <(printf '%s\n' "$report" |
+        sed -n 's/^\(.*\):[0-9]*:[0-9]*: [a-z]*: code should be clang-formatted.*/\1/p' | sort -u)
+fi
+
+if [ ${#unformatted[@]} -eq 0 ]; then
+    echo "layout: all ${#files[@]} C++ files as .clang-format says ($(clang-format --version | grep -o 'version [0-9.]*'))"
+    exit 0
+fi
+if $check; then
+    echo "layout: ${#unformatted[@]} C++ files differ from .clang-format; scripts/format.sh lays them out:" >&2
+    printf '  %s\n' "${unformatted[@]}" >&2
+    exit 1
+fi
+clang-format --style=file -i "${unformatted[@]}"
+printf 'laid out: %s\n' "${unformatted[@]}"
