@@ -24,9 +24,9 @@ TEST(SmallImageReport, NamesOnlyAPictureThatLoadedButFallsShortOnEitherSide) {
         {{512, 400}, false},  // room to spare
         {{255, 332}, true},   // one column short
         {{256, 331}, true},   // one row short
-        {{64, 64}, true},
+        {{64, 64}, true},     // short both ways
         {{0, 0}, false},      // failed to load: reported where it failed
-        {{0, 500}, false},
+        {{0, 500}, false},    // one side 0: failed to load too
     };
     for (const auto& c : cases) {
         std::ostringstream out;

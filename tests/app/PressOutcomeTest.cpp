@@ -78,90 +78,90 @@ void expectPress(Game& game, const PressCase& row) {
 
 // The small island: the Turtle on (5, 5) is selected (fight trait 2, life 10).
 const PressCase SmallIslandPresses[] = {
-    {"browse: a living creature is selected", StateBrowse, downOnTile(5, 6), StateSelected, Latch::Spent, {5, 6},
+    {"browse: a living creature is selected", StateBrowse, downOnTile(5, 6), StateSelected, Latch::Spent, Tile{5, 6},
      [](Game& g) { g.selectedCopy = slot(g, NeighbourHornet); }},
-    {"browse: a dead creature is not selected", StateBrowse, downOnTile(4, 4), StateBrowse, Latch::Kept, {4, 4},
+    {"browse: a dead creature is not selected", StateBrowse, downOnTile(4, 4), StateBrowse, Latch::Kept, Tile{4, 4},
      nullptr},
-    {"browse: a free tile selects nothing", StateBrowse, downOnTile(6, 6), StateBrowse, Latch::Kept, {6, 6}, nullptr},
+    {"browse: a free tile selects nothing", StateBrowse, downOnTile(6, 6), StateBrowse, Latch::Kept, Tile{6, 6}, nullptr},
     {"browse: off the board the creature on the cursor tile is selected again", StateBrowse, downOffBoard(),
-     StateSelected, Latch::Spent, {5, 5}, [](Game& g) { g.selectedCopy = slot(g, SelectedTurtle); }},
+     StateSelected, Latch::Spent, Tile{5, 5}, [](Game& g) { g.selectedCopy = slot(g, SelectedTurtle); }},
 
     {"selected: a press outside the button strip deselects, even over a creature", StateSelected, downAt(400, 240),
-     StateBrowse, Latch::Spent, {5, 5}, nullptr},
+     StateBrowse, Latch::Spent, Tile{5, 5}, nullptr},
 
-    {"crown: a neighbour is crowned and gains 5", StateCrown, downOnTile(5, 6), StateBrowse, Latch::Spent, {5, 6},
+    {"crown: a neighbour is crowned and gains 5", StateCrown, downOnTile(5, 6), StateBrowse, Latch::Spent, Tile{5, 6},
      [](Game& g) {
          slot(g, NeighbourHornet).crowned = 1;
          slot(g, NeighbourHornet).life = 12;
      }},
-    {"crown: a dead creature comes back at 5", StateCrown, downOnTile(4, 4), StateBrowse, Latch::Spent, {4, 4},
+    {"crown: a dead creature comes back at 5", StateCrown, downOnTile(4, 4), StateBrowse, Latch::Spent, Tile{4, 4},
      [](Game& g) { slot(g, DeadTurtle).life = 5; }},
-    {"crown: any creature at any distance", StateCrown, downOnTile(5, 3), StateBrowse, Latch::Spent, {5, 3},
+    {"crown: any creature at any distance", StateCrown, downOnTile(5, 3), StateBrowse, Latch::Spent, Tile{5, 3},
      [](Game& g) {
          slot(g, FarKitten).crowned = 1;
          slot(g, FarKitten).life = 10;
      }},
-    {"crown: a free tile is ignored", StateCrown, downOnTile(6, 6), StateCrown, Latch::Kept, {6, 6}, nullptr},
+    {"crown: a free tile is ignored", StateCrown, downOnTile(6, 6), StateCrown, Latch::Kept, Tile{6, 6}, nullptr},
     {"crown: off the board the creature on the cursor tile is crowned", StateCrown, downOffBoard(), StateBrowse,
-     Latch::Spent, {5, 5},
+     Latch::Spent, Tile{5, 5},
      [](Game& g) {
          slot(g, SelectedTurtle).crowned = 1;
          slot(g, SelectedTurtle).life = 15;
      }},
 
-    {"kill: each loses the other's fight trait", StateKill, downOnTile(5, 6), StateBrowse, Latch::Spent, {5, 6},
+    {"kill: each loses the other's fight trait", StateKill, downOnTile(5, 6), StateBrowse, Latch::Spent, Tile{5, 6},
      [](Game& g) {
          slot(g, NeighbourHornet).life = 7 - 2;
          slot(g, SelectedTurtle).life = 10 - 3;
      }},
     {"kill: one's own tile costs twice one's own fight trait", StateKill, downOnTile(5, 5), StateBrowse, Latch::Spent,
-     {5, 5}, [](Game& g) { slot(g, SelectedTurtle).life = 10 - 2 - 2; }},
+     Tile{5, 5}, [](Game& g) { slot(g, SelectedTurtle).life = 10 - 2 - 2; }},
     {"kill: off the board strikes the cursor tile, the selected creature itself", StateKill, downOffBoard(),
-     StateBrowse, Latch::Spent, {5, 5}, [](Game& g) { slot(g, SelectedTurtle).life = 10 - 2 - 2; }},
+     StateBrowse, Latch::Spent, Tile{5, 5}, [](Game& g) { slot(g, SelectedTurtle).life = 10 - 2 - 2; }},
     {"kill: a dead creature can be attacked, down below zero", StateKill, downOnTile(4, 4), StateBrowse, Latch::Spent,
-     {4, 4},
+     Tile{4, 4},
      [](Game& g) {
          slot(g, DeadTurtle).life = 0 - 2;
          slot(g, SelectedTurtle).life = 10 - 2;
      }},
-    {"kill: a free tile within reach is ignored", StateKill, downOnTile(6, 6), StateKill, Latch::Kept, {6, 6}, nullptr},
-    {"kill: a creature two tiles away in y cancels", StateKill, downOnTile(5, 3), StateBrowse, Latch::Spent, {5, 3},
+    {"kill: a free tile within reach is ignored", StateKill, downOnTile(6, 6), StateKill, Latch::Kept, Tile{6, 6}, nullptr},
+    {"kill: a creature two tiles away in y cancels", StateKill, downOnTile(5, 3), StateBrowse, Latch::Spent, Tile{5, 3},
      nullptr},
-    {"kill: a free tile two tiles away in x cancels", StateKill, downOnTile(3, 5), StateBrowse, Latch::Spent, {3, 5},
+    {"kill: a free tile two tiles away in x cancels", StateKill, downOnTile(3, 5), StateBrowse, Latch::Spent, Tile{3, 5},
      nullptr},
 
     {"mate: a neighbour of the same species breeds, the parent pays 1", StateMate, downOnTile(6, 5),
-     StatePlaceOffspring, Latch::Spent, {6, 5},
+     StatePlaceOffspring, Latch::Spent, Tile{6, 5},
      [](Game& g) {
          g.pendingOffspring = creature(Turtle, 0, 0, 8, {1, 1, 2, 2, 1, 1, 2, 2, 1, 2}, true);
          slot(g, SelectedTurtle).life = 9;
      }},
     {"mate: a dead creature of the same species is a mate", StateMate, downOnTile(4, 4), StatePlaceOffspring,
-     Latch::Spent, {4, 4},
+     Latch::Spent, Tile{4, 4},
      [](Game& g) {
          g.pendingOffspring = creature(Turtle, 0, 0, 8, {1, 2, 2, 3, 1, 2, 2, 3, 1, 2}, true);
          slot(g, SelectedTurtle).life = 9;
      }},
     {"mate: one's own tile breeds with one's own copy", StateMate, downOnTile(5, 5), StatePlaceOffspring,
-     Latch::Spent, {5, 5},
+     Latch::Spent, Tile{5, 5},
      [](Game& g) {
          g.pendingOffspring = creature(Turtle, 0, 0, 5, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, true);
          slot(g, SelectedTurtle).life = 9;
      }},
     {"mate: off the board breeds on the cursor tile, with oneself", StateMate, downOffBoard(), StatePlaceOffspring,
-     Latch::Spent, {5, 5},
+     Latch::Spent, Tile{5, 5},
      [](Game& g) {
          g.pendingOffspring = creature(Turtle, 0, 0, 5, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, true);
          slot(g, SelectedTurtle).life = 9;
      }},
-    {"mate: another species within reach is ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, {5, 6},
+    {"mate: another species within reach is ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, Tile{5, 6},
      nullptr},
-    {"mate: a free tile within reach is ignored", StateMate, downOnTile(6, 6), StateMate, Latch::Kept, {6, 6}, nullptr},
-    {"mate: the same species two tiles away cancels", StateMate, downOnTile(7, 5), StateBrowse, Latch::Spent, {7, 5},
+    {"mate: a free tile within reach is ignored", StateMate, downOnTile(6, 6), StateMate, Latch::Kept, Tile{6, 6}, nullptr},
+    {"mate: the same species two tiles away cancels", StateMate, downOnTile(7, 5), StateBrowse, Latch::Spent, Tile{7, 5},
      nullptr},
 
     {"place: the offspring takes the lowest free slot on the tile, the parent pays 1", StatePlaceOffspring,
-     downOnTile(6, 6), StateBrowse, Latch::Spent, {6, 6},
+     downOnTile(6, 6), StateBrowse, Latch::Spent, Tile{6, 6},
      [](Game& g) {
          slot(g, FixtureCreatures) = fixtureOffspring();
          slot(g, FixtureCreatures).x = 6;
@@ -169,7 +169,7 @@ const PressCase SmallIslandPresses[] = {
          slot(g, SelectedTurtle).life = 9;
      }},
     {"place: any free tile, however far from the parent", StatePlaceOffspring, downOnTile(11, 11), StateBrowse,
-     Latch::Spent, {11, 11},
+     Latch::Spent, Tile{11, 11},
      [](Game& g) {
          slot(g, FixtureCreatures) = fixtureOffspring();
          slot(g, FixtureCreatures).x = 11;
@@ -177,24 +177,24 @@ const PressCase SmallIslandPresses[] = {
          slot(g, SelectedTurtle).life = 9;
      }},
     {"place: an occupied tile is ignored", StatePlaceOffspring, downOnTile(5, 6), StatePlaceOffspring, Latch::Kept,
-     {5, 6}, nullptr},
+     Tile{5, 6}, nullptr},
     {"place: off the board the cursor tile is the parent's own, taken", StatePlaceOffspring, downOffBoard(),
-     StatePlaceOffspring, Latch::Kept, {5, 5}, nullptr},
+     StatePlaceOffspring, Latch::Kept, Tile{5, 5}, nullptr},
 
     {"move: the creature keeps its slot, stands on the free tile and pays 1", StateMove, downOnTile(6, 6),
-     StateBrowse, Latch::Spent, {6, 6},
+     StateBrowse, Latch::Spent, Tile{6, 6},
      [](Game& g) {
          slot(g, SelectedTurtle).x = 6;
          slot(g, SelectedTurtle).y = 6;
          slot(g, SelectedTurtle).life = 9;
      }},
-    {"move: any free tile, however far", StateMove, downOnTile(11, 11), StateBrowse, Latch::Spent, {11, 11},
+    {"move: any free tile, however far", StateMove, downOnTile(11, 11), StateBrowse, Latch::Spent, Tile{11, 11},
      [](Game& g) {
          slot(g, SelectedTurtle).x = 11;
          slot(g, SelectedTurtle).y = 11;
          slot(g, SelectedTurtle).life = 9;
      }},
-    {"move: an occupied tile is ignored", StateMove, downOnTile(6, 5), StateMove, Latch::Kept, {6, 5}, nullptr},
+    {"move: an occupied tile is ignored", StateMove, downOnTile(6, 5), StateMove, Latch::Kept, Tile{6, 5}, nullptr},
 };
 
 TEST(PressOutcome, EachStateTestsItsTargetAndChangesOnlyItsRecords) {
@@ -208,11 +208,11 @@ TEST(PressOutcome, EachStateTestsItsTargetAndChangesOnlyItsRecords) {
 // With all 100 slots taken an offspring could never be placed: the press
 // that would breed cancels like one out of reach, and nobody pays.
 const PressCase FullRosterPresses[] = {
-    {"mate: a neighbour of the same species cancels", StateMate, downOnTile(6, 5), StateBrowse, Latch::Spent, {6, 5},
+    {"mate: a neighbour of the same species cancels", StateMate, downOnTile(6, 5), StateBrowse, Latch::Spent, Tile{6, 5},
      nullptr},
-    {"mate: one's own tile cancels", StateMate, downOnTile(5, 5), StateBrowse, Latch::Spent, {5, 5}, nullptr},
-    {"mate: another species is still ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, {5, 6}, nullptr},
-    {"move: the slot it leaves takes it back", StateMove, downOnTile(6, 6), StateBrowse, Latch::Spent, {6, 6},
+    {"mate: one's own tile cancels", StateMate, downOnTile(5, 5), StateBrowse, Latch::Spent, Tile{5, 5}, nullptr},
+    {"mate: another species is still ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, Tile{5, 6}, nullptr},
+    {"move: the slot it leaves takes it back", StateMove, downOnTile(6, 6), StateBrowse, Latch::Spent, Tile{6, 6},
      [](Game& g) {
          slot(g, SelectedTurtle).x = 6;
          slot(g, SelectedTurtle).y = 6;

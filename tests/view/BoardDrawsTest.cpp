@@ -51,8 +51,8 @@ TEST(BoardPositions, TilesAndCreaturesStandWhereTheProjectionPutsThem) {
         {11, 0, 360, 368, 16, 16},     // top corner
         {0, 11, 360, 368, 368, 368},   // bottom corner
         {11, 11, 360, 720, 192, 192},  // right corner
-        {4, 5, 360, 304, 208, 208},
-        {5, 5, 360, 336, 192, 192},
+        {4, 5, 360, 304, 208, 208},    // one step back in x and in y: 64 left, same line
+        {5, 5, 360, 336, 192, 192},    // one step back in y: 32 left, 16 up
     };
     for (const PositionCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "tile (" << c.x << ", " << c.y << ") rise " << c.rise);

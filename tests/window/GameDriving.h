@@ -27,8 +27,8 @@ inline bool differs(const RgbaImage& a, const RgbaImage& b) { return !compareIma
 // Waits for a frame unlike `before`; true when one came.
 inline bool waitForChange(const WindowDriver& window, const RgbaImage& before,
                           Milliseconds timeout = FrameTimeout) {
-    return waitForFrame(window, [&](const RgbaImage& frame) { return differs(before, frame); }, timeout)
-        .has_value();
+    const auto changed = [&](const RgbaImage& frame) { return differs(before, frame); };
+    return waitForFrame(window, changed, timeout).has_value();
 }
 
 // F5 makes a new world everywhere but on the title, and the new board rises

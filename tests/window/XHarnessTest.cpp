@@ -185,7 +185,8 @@ TEST_F(EchoWindowTest, PointerReachesWindowPointsAndAnyScreenPoint) {
 
     // The echo window paints a 9x9 square centred on the pointer: the grab
     // must show it there, the right way up and in the right colours.
-    const auto frame = waitForFrame(window, [](const RgbaImage& f) { return f.at(100, 50) == pointerMark; }, 10s);
+    const auto markShown = [](const RgbaImage& f) { return f.at(100, 50) == pointerMark; };
+    const auto frame = waitForFrame(window, markShown, 10s);
     ASSERT_TRUE(frame.has_value());
     EXPECT_EQ(frame->at(96, 46), pointerMark);
     EXPECT_EQ(frame->at(104, 54), pointerMark);
