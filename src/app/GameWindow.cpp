@@ -11,7 +11,7 @@ GameWindow::GameWindow(const GameImages& images) : images_(images) {
     // missing icon file leaves the desktop's default.
     const sf::Vector2u iconSize = images.windowIcon.getSize();
     if (iconSize.x > 0 && iconSize.y > 0) {
-        window_.setIcon(iconSize.x, iconSize.y, images.windowIcon.getPixelsPtr());
+        sfml::setWindowIcon(window_, images.windowIcon);
     }
 }
 
