@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Builds Veltrisa with its tests and runs every one of them, installing what
 # they need first. Exits non-zero on any failure. First the layout of every
-# C++ file (scripts/format.sh --check), then three builds, each made by its
-# preset in CMakePresets.json:
+# C++ file (scripts/format.sh --check), then four builds (the third only when
+# SFML's sources are at hand), each made by its preset in CMakePresets.json:
 #  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
 #     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
 #  2. test (build-test): clang-tidy over src/ (scripts/tidy.sh), then every
 #     test.
-#  3. sanitize (build-sanitize): every test again, with every program (the
+#  3. sfml3 (build-sfml3/game): every test against SFML 3, built from the
+#     source release in the folder VELTRISA_SFML_SOURCES names (skipped
+#     without it; scripts/test-sfml3.sh).
+#  4. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
 set -euo pipefail
@@ -47,6 +50,9 @@ scripts/tidy.sh build-test
 echo "clang-tidy: $((SECONDS - analysis_started)) s"
 ctest --preset test -j"$jobs"
 echo "plain build and tests: $((SECONDS - started)) s"
+
+scripts/test-sfml3.sh
+echo "SFML 3 build and tests: $((SECONDS - started)) s"
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"
