@@ -22,4 +22,7 @@ scripts/build-sfml.sh "$archive" build-sfml3/sfml
 jobs="$(nproc)"
 cmake --preset sfml3
 cmake --build --preset sfml3 -j"$jobs"
+# The SFML 3 port is the one file of the game that the test build does not
+# compile, so the analyser reads it here.
+scripts/tidy.sh build-sfml3/game src/view/sfml/Sfml3Port.cpp
 ctest --preset sfml3 -j"$jobs"

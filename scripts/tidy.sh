@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs clang-tidy with the checks of .clang-tidy over the game's code in src/
-# (its headers included), reading the compile commands of a configured build
-# (build-test by default). Prints every finding; fails if there is any.
+# (its headers included) that a configured build compiles, with that build's
+# compile commands (build-test by default). Prints every finding; fails if
+# there is any.
 #   scripts/tidy.sh [build folder] [file...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,11 +16,17 @@ fi
 
 scripts/install-packages.sh clang-tidy
 
+# By default every file of src/ that the build compiles: each SFML version
+# has its own port file, and only the one the build uses can be read.
 files=("$@")
 if [ ${#files[@]} -eq 0 ]; then
-    while IFS= read -r -d '' file; do
+    while IFS= read -r file; do
         files+=("$file")
-    done < <(find src -type f -name '*.cpp' -print0 | sort -z)
+    done < <(sed -n 's|^ *"file": "'"$PWD"'/\(src/.*\.cpp\)",\{0,1\}$|\1|p' "$build/compile_commands.json" | sort -u)
+fi
+if [ ${#files[@]} -eq 0 ]; then
+    echo "tidy: $build/compile_commands.json names no file of src/" >&2
+    exit 2
 fi
 
 # One clang-tidy per file, as many at once as there are cores; a finding is
@@ -35,4 +42,4 @@ if [ "$status" -ne 0 ]; then
     echo "tidy: findings above (clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*'))" >&2
     exit 1
 fi
-echo "tidy: no findings in ${#files[@]} files of src/ ($(clang-tidy --version | grep -o 'version [0-9.]*'))"
+echo "tidy: no findings in src/ (${#files[@]} files read; clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*'))"
