@@ -15,7 +15,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev \
-    xvfb xauth libx11-dev libxtst-dev \
+    xvfb xauth libx11-dev libxtst-dev libgl-dev \
     dpkg-dev file desktop-file-utils \
     clang libclang-rt-dev
 
