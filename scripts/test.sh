@@ -41,6 +41,9 @@ cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "plain build and tests: $((SECONDS - started)) s"
 
+# The Windows zip, built and played under Wine (needs VELTRISA_SFML_SOURCES).
+scripts/windows-test.sh build-test
+
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
     -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"
