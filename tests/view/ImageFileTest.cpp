@@ -1,6 +1,7 @@
 // The game reads each picture's bytes through its path and hands them to
 // SFML, so that a folder named in any script opens: here a folder with a
-// space and an accent, and bytes a text-mode read would mangle.
+// space and an accent. Every byte must come through, the ones a text-mode
+// read on Windows would turn or stop at among them.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -38,8 +39,8 @@ protected:
 };
 
 TEST_F(ImageFile, ReadsEveryByteOfTheFile) {
-    // A PNG's signature holds CR LF, SUB and LF to catch text-mode reads;
-    // zero bytes and a file larger than any stream buffer besides.
+    // A PNG's signature holds CR LF, SUB and LF for the very purpose; zero
+    // bytes, a file larger than any stream buffer, and no bytes at all.
     std::vector<char> large(300000);
     for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 256);
     const struct {

@@ -7,7 +7,8 @@
 // click, the crown prompt over a board that rises into exactly the picture
 // the world code and the reference compositor give for the seed; and a close
 // request must end the program with code 0, no image named missing or
-// unreadable on the way.
+// unreadable on the way (Wine passes no output of a windowed program on, so
+// there the pictures alone tell).
 //
 // The Windows case runs when VELTRISA_WINDOWS_ZIP names the zip
 // (scripts/windows-test.sh does so); VELTRISA_WINE may name Wine's loader
