@@ -8,15 +8,22 @@
 #    libstdc++, libgcc and winpthread all linked in.
 #  - The game's icon and version information as resources.
 set_target_properties(veltrisa PROPERTIES WIN32_EXECUTABLE ON)
-target_link_libraries(veltrisa PRIVATE sfml-main)
+if(TARGET SFML::Main)
+  target_link_libraries(veltrisa PRIVATE SFML::Main)
+else()
+  target_link_libraries(veltrisa PRIVATE sfml-main)
+endif()
 target_link_options(veltrisa PRIVATE -static)
 
-# SFML's exported targets ask for Windows' OpenGL library as "OpenGL32", but
-# MinGW's file is libopengl32.a and a linker on Linux matches names by case.
-get_target_property(opengl_libraries OpenGL INTERFACE_LINK_LIBRARIES)
-if(opengl_libraries)
-  list(TRANSFORM opengl_libraries REPLACE "^OpenGL32$" "opengl32")
-  set_target_properties(OpenGL PROPERTIES INTERFACE_LINK_LIBRARIES "${opengl_libraries}")
+# SFML 2's exported targets ask for Windows' OpenGL library as "OpenGL32",
+# but MinGW's file is libopengl32.a and a linker on Linux matches names by
+# case.
+if(TARGET OpenGL)
+  get_target_property(opengl_libraries OpenGL INTERFACE_LINK_LIBRARIES)
+  if(opengl_libraries)
+    list(TRANSFORM opengl_libraries REPLACE "^OpenGL32$" "opengl32")
+    set_target_properties(OpenGL PROPERTIES INTERFACE_LINK_LIBRARIES "${opengl_libraries}")
+  endif()
 endif()
 
 enable_language(RC)

@@ -5,7 +5,7 @@
 #
 # Needs SFML 2.6.2's source: VELTRISA_SFML_SOURCES names a folder holding
 # sfml-2.6.2.tar.xz. SFML is cross-built from it once into
-# build-windows/sfml-2.6.2 and kept there for later runs.
+# build-windows/sfml-2.6.2/prefix and kept there for later runs.
 #
 # Usage: scripts/windows-zip.sh [extra CMake options for the game]
 # (the test command adds -DVELTRISA_WARNINGS_AS_ERRORS=ON).
@@ -28,25 +28,14 @@ toolchain="$root/cmake/MinGW-w64-x86_64.toolchain.cmake"
 sfml="$build/sfml-2.6.2"
 
 # SFML's System, Window and Graphics as static libraries, linked against the
-# static C++ runtime, with the FreeType SFML bundles for MinGW. Built again
-# only when the archive or the toolchain file changes.
-sfml_stamp="$(cat "$sfml_archive" "$toolchain" | sha256sum | cut -d' ' -f1)"
-if [ "$(cat "$sfml/stamp" 2>/dev/null)" != "$sfml_stamp" ]; then
-    rm -rf "$sfml"
-    mkdir -p "$sfml/source"
-    tar -xJf "$sfml_archive" -C "$sfml/source" --strip-components=1
-    # The source folder is a find root: SFML finds its bundled FreeType
-    # there, and the toolchain lets nothing be found outside the roots.
-    cmake -S "$sfml/source" -B "$sfml/build" --toolchain "$toolchain" \
-        -DCMAKE_FIND_ROOT_PATH="$sfml/source" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$sfml/install" \
-        -DBUILD_SHARED_LIBS=OFF -DSFML_USE_STATIC_STD_LIBS=ON -DSFML_BUILD_AUDIO=OFF -DSFML_BUILD_NETWORK=OFF
-    cmake --build "$sfml/build" -j"$jobs"
-    cmake --install "$sfml/build"
-    echo "$sfml_stamp" >"$sfml/stamp"
-fi
+# static C++ runtime, with the FreeType SFML bundles for MinGW. Its source
+# folder is a find root: SFML finds that FreeType there, and the toolchain
+# lets nothing be found outside the roots.
+scripts/build-sfml.sh "$sfml_archive" "$sfml" --toolchain "$toolchain" -DCMAKE_FIND_ROOT_PATH="$sfml/source" \
+    -DBUILD_SHARED_LIBS=OFF -DSFML_USE_STATIC_STD_LIBS=ON
 
 cmake -S . -B "$build/game" --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_FIND_ROOT_PATH="$sfml/install" -DSFML_DIR="$sfml/install/lib/cmake/SFML" \
+    -DCMAKE_FIND_ROOT_PATH="$sfml/prefix" -DSFML_DIR="$sfml/prefix/lib/cmake/SFML" \
     -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@"
 cmake --build "$build/game" -j"$jobs"
 rm -f "$build"/veltrisa-*-windows-x64.zip

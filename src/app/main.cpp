@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "AssetLocator.h"
+#include "CrownClock.h"
+#include "FrameLoop.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "ImageSizes.h"
@@ -45,8 +47,11 @@ int main() {
             MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
     }
     startNewWorld(game->world, random);
+    // The crowns bob from here on, before the window opens; never restarted.
+    const SteadyCrownClock crownClock;
 
+    FrameLoop loop(*game, random, crownClock);
     auto window = std::make_unique<GameWindow>(*images);
-    window->run(*game, random);
+    window->run(loop, game->statusText);
     return 0;
 }
