@@ -276,9 +276,20 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
     runToEnd(xh::ChildLaunch{{VELTRISA_CMAKE_COMMAND, "-E", "tar", "xf", fs::absolute(zip).string()},
                              unpacked.string(), {}, (test / "unpack.log").string()},
              60s);
-    // The zip holds one folder, named like itself.
-    const fs::path game = unpacked / fs::path(zip).stem() / "veltrisa.exe";
+    // The zip holds one folder, named like itself: the game, its pictures as
+    // drawn, the text on how to play and the licences.
+    const fs::path folder = unpacked / fs::path(zip).stem();
+    const fs::path game = folder / "veltrisa.exe";
     ASSERT_TRUE(fs::is_regular_file(game)) << game << " is not in the zip";
+    for (const fs::directory_entry& entry : fs::directory_iterator(xh::SourceImagesFolder)) {
+        if (entry.path().extension() != ".png") continue;
+        const fs::path shipped = folder / "images" / entry.path().filename();
+        EXPECT_EQ(xh::readWholeFile(shipped.string()), xh::readWholeFile(entry.path().string()))
+            << shipped << " is missing or not the picture as drawn";
+    }
+    for (const char* text : {"How to play.txt", "licences/SFML-license.txt", "licences/dejavu-LICENSE.txt"}) {
+        EXPECT_GT(fs::exists(folder / text) ? fs::file_size(folder / text) : 0, 0U) << text << " is missing or empty";
+    }
     ASSERT_FALSE(fs::exists(test / "images"));
 
     Clock::time_point start = Clock::now();
