@@ -12,6 +12,7 @@
 #include <dlfcn.h>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,7 @@
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/GameImages.h"
+#include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -145,9 +147,11 @@ void loadImages(GameImages& images) {
         loadGameImages(images, folder);
         return;
     }
-    images.tileSheet.create(256, 256);
-    images.guiImage.create(256, 332);
-    images.titleImage.create(800, 480);
+    const bool made = sfml::makeTexture(images.tileSheet, 256, 256) && sfml::makeTexture(images.guiImage, 256, 332) &&
+                      sfml::makeTexture(images.titleImage, 800, 480);
+    if (!made) {
+        std::cerr << "no blank sheets: the frames draw without textures\n";
+    }
 }
 
 // Paints frames onto an 800 by 480 off-screen target with the game's own
@@ -159,7 +163,7 @@ void measureFrames(benchmark::State& state, const FrameScene& scene, const Statu
         return;
     }
     auto target = std::make_unique<sf::RenderTexture>();
-    if (!target->create(800, 480)) {
+    if (!sfml::makeRenderTexture(*target, 800, 480)) {
         state.SkipWithError("no off-screen target");
         return;
     }

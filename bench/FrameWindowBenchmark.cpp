@@ -27,6 +27,7 @@
 #include "FrameBenchmarkGames.h"
 #include "app/SceneRenderer.h"
 #include "view/GameImages.h"
+#include "view/sfml/SfmlPort.h"
 
 namespace {
 std::uint64_t drawCalls = 0;
@@ -51,16 +52,19 @@ void addQuad(sf::VertexArray& quads, const SpriteDraw& d) {
     const auto h = static_cast<float>(d.cell.height);
     const auto u = static_cast<float>(d.cell.left);
     const auto v = static_cast<float>(d.cell.top);
-    quads.append(sf::Vertex({d.x, d.y}, {u, v}));
-    quads.append(sf::Vertex({d.x, d.y + h}, {u, v + h}));
-    quads.append(sf::Vertex({d.x + w, d.y + h}, {u + w, v + h}));
-    quads.append(sf::Vertex({d.x + w, d.y}, {u + w, v}));
+    const sf::Vertex topLeft{{d.x, d.y}, sf::Color::White, {u, v}};
+    const sf::Vertex bottomLeft{{d.x, d.y + h}, sf::Color::White, {u, v + h}};
+    const sf::Vertex bottomRight{{d.x + w, d.y + h}, sf::Color::White, {u + w, v + h}};
+    const sf::Vertex topRight{{d.x + w, d.y}, sf::Color::White, {u + w, v}};
+    for (const sf::Vertex& corner : {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}) {
+        quads.append(corner);
+    }
 }
 
 // The same quads as the frame: its sprites, and a glyph-sized quad for
 // each character of the status line, all from the tile sheet.
 sf::VertexArray referenceQuads(const FrameScene& scene, const StatusText& status) {
-    sf::VertexArray quads(sf::Quads);
+    sf::VertexArray quads(sf::PrimitiveType::Triangles);
     for (const SpriteDraw& d : scene.board) {
         addQuad(quads, d);
     }
@@ -97,8 +101,11 @@ int main(int argc, char** argv) {
 
     GameImages images;
     loadGameImages(images, std::string(VELTRISA_SOURCE_DIR) + "/images");
-    sf::RenderWindow window(sf::VideoMode(800, 480, 32), "Veltrisa frame benchmark", sf::Style::Titlebar);
-    window.setFramerateLimit(0);
+    WindowSettings settings = GameWindowSettings;
+    settings.title = "Veltrisa frame benchmark";
+    settings.frameRateLimit = 0;  // as fast as it goes
+    sf::RenderWindow window;
+    sfml::openWindow(window, settings);
     window.setVerticalSyncEnabled(false);
 
     bench::BenchGame play;

@@ -39,6 +39,7 @@
 
 #include "app/NewWorld.h"
 #include "view/BoardDraws.h"
+#include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -109,7 +110,7 @@ xh::RgbaImage risenBoardOfSeed(std::uint64_t seed) {
     drawBoard(*world, BoardOverlay{}, 0.0F, *board);
 
     sf::Image picture;
-    picture.create(800, 480, sf::Color::Black);
+    sfml::makeImage(picture, 800, 480, sf::Color::Black);
     if (!testing::composeReference(picture, tiles, board->begin(), board->end())) {
         throw std::runtime_error("the board does not stand on whole pixels");
     }

@@ -43,10 +43,15 @@ bool WindowDriver::waitUntilDrawn(Milliseconds timeout) const {
     const auto deadline = Clock::now() + timeout;
     while (true) {
         if (isViewable()) {
-            const RgbaImage frame = grab();
-            if (compareImages(RgbaImage(frame.width, frame.height, XvfbServer::rootBackground), frame)
-                    .differingPixels > 0) {
-                return true;
+            // A window that is still being placed may hang off the screen
+            // for a moment, where X cannot read it: that is not drawn yet.
+            try {
+                const RgbaImage frame = grab();
+                if (compareImages(RgbaImage(frame.width, frame.height, XvfbServer::rootBackground), frame)
+                        .differingPixels > 0) {
+                    return true;
+                }
+            } catch (const std::runtime_error&) {
             }
         }
         if (Clock::now() >= deadline) return false;

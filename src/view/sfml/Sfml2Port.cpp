@@ -111,6 +111,8 @@ bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& sourc
     return true;
 }
 
+bool makeTexture(sf::Texture& texture, unsigned width, unsigned height) { return texture.create(width, height); }
+
 bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
     return texture.create(width, height);
 }
