@@ -47,6 +47,9 @@ echo "plain build and tests: $((SECONDS - started)) s"
 scripts/test-sfml3.sh
 echo "SFML 3 build and tests: $((SECONDS - started)) s"
 
+# The Windows zip, built and played under Wine (needs VELTRISA_SFML_SOURCES).
+scripts/windows-test.sh build-test
+
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
     -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_BENCHMARKS=OFF
 cmake --build build-sanitize -j"$jobs"
