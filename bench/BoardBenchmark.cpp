@@ -17,6 +17,7 @@
 #include <string>
 
 #include "AllocationCount.h"
+#include "GlDrawCallCounter.h"
 #ifdef VELTRISA_BENCH_OWN_XVFB
 #include "XHarness.h"
 #endif
@@ -31,29 +32,6 @@
 #include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
-
-// ---- Counting GL draw calls ------------------------------------------------
-
-namespace {
-long glDrawCalls = 0;
-}
-
-// SFML draws every vertex array with glDrawArrays. This one is found before
-// the GL library's (the program exports it), counts, and passes the call on.
-extern "C" void glDrawArrays(unsigned mode, int first, int count) {
-    using DrawArrays = void (*)(unsigned, int, int);
-    static const DrawArrays real = [] {
-        DrawArrays f = nullptr;
-        void* symbol = dlsym(RTLD_NEXT, "glDrawArrays");
-        static_assert(sizeof f == sizeof symbol, "function and data pointers differ in size");
-        std::memcpy(&f, &symbol, sizeof f);
-        return f;
-    }();
-    ++glDrawCalls;
-    if (real != nullptr) {
-        real(mode, first, count);
-    }
-}
 
 namespace veltrisa {
 namespace {
@@ -173,9 +151,9 @@ void measureFrames(benchmark::State& state, const FrameScene& scene, const Statu
 
     long calls = 0;
     for (auto _ : state) {
-        const long before = glDrawCalls;
+        const std::uint64_t before = bench::glDrawCallCount();
         renderer->draw(*target, *images, scene, status);
-        calls += glDrawCalls - before;
+        calls += static_cast<long>(bench::glDrawCallCount() - before);
         target->display();
     }
     if (calls == 0) {

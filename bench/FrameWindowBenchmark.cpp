@@ -3,8 +3,8 @@
 // skipped). The frame rate limit is off.
 //
 //  - Draw calls per frame with the panel open, counted at OpenGL itself:
-//    this program stands in for glDrawArrays, counts, and passes each call
-//    on. Target: 5 or fewer (board, panel, portrait, status line).
+//    GlDrawCallCounter stands in for glDrawArrays, counts, and passes each
+//    call on. Target: 5 or fewer (board, panel, portrait, status line).
 //  - A whole game frame (runFrame, then the scene renderer's replay as the
 //    game window makes it, then display) against a reference frame that draws the same number of
 //    quads of the same sizes from one vertex array in one call. Both kinds
@@ -25,22 +25,10 @@
 
 #include "DisplayBenchmark.h"
 #include "FrameBenchmarkGames.h"
+#include "GlDrawCallCounter.h"
 #include "app/SceneRenderer.h"
 #include "view/GameImages.h"
 #include "view/sfml/SfmlPort.h"
-
-namespace {
-std::uint64_t drawCalls = 0;
-}  // namespace
-
-// SFML's graphics library calls glDrawArrays from libGL; this program's own
-// definition is found first, counts the call and hands it on to libGL's.
-extern "C" void glDrawArrays(unsigned mode, int first, int count) {
-    using DrawArrays = void (*)(unsigned, int, int);
-    static const auto real = reinterpret_cast<DrawArrays>(dlsym(RTLD_NEXT, "glDrawArrays"));
-    ++drawCalls;
-    real(mode, first, count);
-}
 
 namespace {
 
@@ -119,9 +107,9 @@ int main(int argc, char** argv) {
         window.display();
     };
     gameFrame();
-    const std::uint64_t callsBefore = drawCalls;
+    const std::uint64_t callsBefore = bench::glDrawCallCount();
     renderer.draw(window, images, *play.scene, play.game->statusText);
-    const std::uint64_t callsPerFrame = drawCalls - callsBefore;
+    const std::uint64_t callsPerFrame = bench::glDrawCallCount() - callsBefore;
     window.display();
 
     const sf::VertexArray quads = referenceQuads(*play.scene, play.game->statusText);

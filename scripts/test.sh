@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Veltrisa with its tests and runs every one of them, installing what
 # they need first. Exits non-zero on any failure. First the layout of every
-# C++ file (scripts/format.sh --check), then four builds (the third only when
-# SFML's sources are at hand), each made by its preset in CMakePresets.json:
+# C++ file (scripts/format.sh --check), then these builds, each made by its
+# preset in CMakePresets.json:
 #  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
 #     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
 #  2. test (build-test): clang-tidy over src/ (scripts/tidy.sh), then every
@@ -10,7 +10,9 @@
 #  3. sfml3 (build-sfml3/game): every test against SFML 3, built from the
 #     source release in the folder VELTRISA_SFML_SOURCES names (skipped
 #     without it; scripts/test-sfml3.sh).
-#  4. sanitize (build-sanitize): every test again, with every program (the
+#  4. windows (build-windows/game): the Windows zip, played under Wine
+#     (skipped without VELTRISA_SFML_SOURCES; scripts/windows-test.sh).
+#  5. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
 set -euo pipefail
@@ -18,7 +20,7 @@ cd "$(dirname "$0")/.."
 
 scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev \
-    xvfb xauth libx11-dev libxtst-dev \
+    xvfb xauth libx11-dev libxtst-dev libgl-dev \
     dpkg-dev file desktop-file-utils \
     clang libclang-rt-dev clang-format clang-tidy
 
@@ -53,6 +55,9 @@ echo "plain build and tests: $((SECONDS - started)) s"
 
 scripts/test-sfml3.sh
 echo "SFML 3 build and tests: $((SECONDS - started)) s"
+
+# The Windows zip, built and played under Wine (needs VELTRISA_SFML_SOURCES).
+scripts/windows-test.sh build-test
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"

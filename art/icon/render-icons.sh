@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Renders the game's icon from veltrisa-icon.svg: the PNG the game puts on
-# its window (images/icon-64.png) and the sizes a desktop's icon theme asks
-# for (art/icon/veltrisa-<size>.png, installed into the hicolor theme). The
-# PNGs are committed; run this again after changing the drawing.
-# Needs rsvg-convert (Debian package librsvg2-bin).
+# its window (images/icon-64.png), the sizes a desktop's icon theme asks
+# for (art/icon/veltrisa-<size>.png, installed into the hicolor theme), and
+# the Windows icon (art/icon/veltrisa.ico: those sizes and 16 and 24 for
+# Explorer's small views, built into veltrisa.exe). The files are committed;
+# run this again after changing the drawing.
+# Needs rsvg-convert (Debian package librsvg2-bin) and python3.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/../.." && pwd)"
@@ -19,4 +21,11 @@ for size in 32 48 64 128 256; do
 done
 mkdir -p "$repo/images"
 cp "$here/veltrisa-64.png" "$repo/images/icon-64.png"
+
+small="$(mktemp -d)"
+trap 'rm -rf "$small"' EXIT
+for size in 16 24; do
+    rsvg-convert --width "$size" --height "$size" --output "$small/veltrisa-$size.png" "$source_svg"
+done
+python3 "$here/make_ico.py" "$here/veltrisa.ico" "$small"/veltrisa-{16,24}.png "$here"/veltrisa-{32,48,64,128,256}.png
 echo "Rendered icons into $here and $repo/images/icon-64.png"

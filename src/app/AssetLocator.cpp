@@ -1,5 +1,7 @@
 #include "AssetLocator.h"
 
+#include "ExecutablePath.h"
+
 #include <algorithm>
 #include <ostream>
 #include <system_error>
@@ -52,18 +54,14 @@ AssetLocator locatorForThisProcess() {
     if (error) {
         workingDir.clear();
     }
-    fs::path executable = fs::read_symlink("/proc/self/exe", error);
-    if (error || !executable.is_absolute()) {
-        executable.clear();
-    }
-    return AssetLocator(workingDir, executable, regularFileExists);
+    return AssetLocator(workingDir, thisExecutablePath(), regularFileExists);
 }
 
 void reportMissingImage(std::ostream& out, const std::string& fileName, const AssetLookup& lookup) {
     out << "Veltrisa: image \"" << fileName << "\" not found; looked for";
     const char* separator = " ";
     for (const fs::path& place : lookup.tried) {
-        out << separator << place.string();
+        out << separator << place.u8string();
         separator = ", ";
     }
     out << '\n';

@@ -51,8 +51,8 @@ private:
 bool regularFileExists(const std::filesystem::path& path);
 
 // The locator of this process: its working directory and the executable's
-// own path as the kernel reports it (/proc/self/exe, links resolved), on the
-// real file system. Either may turn out unknown; the locator then searches
+// own path as the system reports it (thisExecutablePath), on the real file
+// system. Either may turn out unknown; the locator then searches
 // what it can.
 AssetLocator locatorForThisProcess();
 

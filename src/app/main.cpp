@@ -32,7 +32,7 @@ int main() {
         if (!lookup.wasFound()) {
             reportMissingImage(std::cerr, fileName, lookup);
         }
-        return lookup.found.string();
+        return lookup.found;
     };
     loadGameImages(*images, pathOf);
     loadWindowIcon(*images, pathOf);

@@ -1,37 +1,63 @@
 #include "GameImages.h"
 
+#include <fstream>
+#include <iterator>
+
+#include <SFML/System/Err.hpp>
+
 namespace veltrisa {
 
+namespace fs = std::filesystem;
+
+std::optional<std::vector<char>> readImageFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (in.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 namespace {
-// A file that cannot be read leaves its picture empty, and SFML has named
-// the file on its error stream: the game goes on without it.
-void loadImage(sf::Image& image, const std::string& path) {
-    if (!path.empty()) {
-        static_cast<void>(image.loadFromFile(path));
+// Loads an sf::Image or sf::Texture from the file's bytes; a file that cannot
+// be read or decoded is named, as SFML names the files it opens itself.
+template <typename Picture>
+void loadPicture(Picture& picture, const fs::path& path) {
+    if (path.empty()) {
+        return;
+    }
+    const std::optional<std::vector<char>> bytes = readImageFile(path);
+    if (!bytes) {
+        sf::err() << "Failed to load image \"" << path.u8string() << "\". Reason: Unable to open file" << std::endl;
+        return;
+    }
+    if (!picture.loadFromMemory(bytes->data(), bytes->size())) {
+        sf::err() << "Failed to load image \"" << path.u8string() << "\"" << std::endl;
     }
 }
 
-void loadTexture(sf::Texture& texture, const std::string& path) {
+void loadTexture(sf::Texture& texture, const fs::path& path) {
     texture.setSmooth(false);
-    if (!path.empty()) {
-        static_cast<void>(texture.loadFromFile(path));
-    }
+    loadPicture(texture, path);
 }
 }  // namespace
 
 void loadGameImages(GameImages& images, const ImagePathOf& pathOf) {
-    loadImage(images.mapImage, pathOf("maps.png"));
+    loadPicture(images.mapImage, pathOf("maps.png"));
     loadTexture(images.tileSheet, pathOf("tiles.png"));
     loadTexture(images.titleImage, pathOf("veltrisa.png"));
     loadTexture(images.guiImage, pathOf("gui.png"));
 }
 
-void loadGameImages(GameImages& images, const std::string& folder) {
-    loadGameImages(images, [&folder](const std::string& fileName) { return folder + "/" + fileName; });
+void loadGameImages(GameImages& images, const fs::path& folder) {
+    loadGameImages(images, [&folder](const std::string& fileName) { return folder / fileName; });
 }
 
 void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf) {
-    loadImage(images.windowIcon, pathOf("icon-64.png"));
+    loadPicture(images.windowIcon, pathOf("icon-64.png"));
 }
 
 }  // namespace veltrisa

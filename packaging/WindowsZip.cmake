@@ -1,0 +1,89 @@
+# The Windows build's package: `cpack -G ZIP` in the build folder makes
+# veltrisa-<version>-windows-x64.zip, which a player unpacks and
+# double-clicks. It holds one folder of the same name:
+#   veltrisa.exe              the game, one file with no DLL beside it
+#   images/                   its pictures, found next to the executable
+#   How to play.txt           the README's, after a few lines for Windows
+#   LICENSE... (as .txt)      the game's licence files, when the tree has them
+#   licences/                 those of the built-in font and of SFML
+# Windows opens a .txt with a double-click; a file without an extension it
+# does not, hence the renames.
+
+install(TARGETS veltrisa RUNTIME DESTINATION .)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION images FILES_MATCHING PATTERN "*.png")
+
+# The text on how to play: a few lines for Windows players, then the
+# README's own "How to play" section, its Markdown emphasis taken out.
+file(READ "${PROJECT_SOURCE_DIR}/README.md" readme)
+set(section_heading "## How to play\n")
+string(FIND "${readme}" "${section_heading}" section_start)
+if(section_start EQUAL -1)
+  message(FATAL_ERROR "README.md has no \"## How to play\" section for the zip's text")
+endif()
+string(LENGTH "${section_heading}" heading_length)
+math(EXPR section_start "${section_start} + ${heading_length}")
+string(SUBSTRING "${readme}" ${section_start} -1 how_to_play)
+string(FIND "${how_to_play}" "\n## " section_end)
+if(NOT section_end EQUAL -1)
+  math(EXPR section_end "${section_end} + 1")
+  string(SUBSTRING "${how_to_play}" 0 ${section_end} how_to_play)
+endif()
+string(REPLACE "**" "" how_to_play "${how_to_play}")
+file(READ "${CMAKE_CURRENT_LIST_DIR}/windows/how-to-play-head.txt" how_to_play_head)
+set(how_to_play_file "${PROJECT_BINARY_DIR}/generated/How to play.txt")
+# Written through configure_file, which leaves an unchanged file alone.
+file(WRITE "${how_to_play_file}.in" "${how_to_play_head}Playing\n-------${how_to_play}")
+configure_file("${how_to_play_file}.in" "${how_to_play_file}" COPYONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  "${PROJECT_SOURCE_DIR}/README.md" "${CMAKE_CURRENT_LIST_DIR}/windows/how-to-play-head.txt")
+install(FILES "${how_to_play_file}" DESTINATION .)
+
+# Adds ".txt" to a licence file's name unless it has an extension already.
+function(veltrisa_install_licence file destination name)
+  get_filename_component(extension "${name}" LAST_EXT)
+  if(NOT extension)
+    string(APPEND name ".txt")
+  endif()
+  install(FILES "${file}" DESTINATION "${destination}" RENAME "${name}")
+endfunction()
+
+# The game's own licence, and a LICENSES folder beside it when it has one.
+file(GLOB game_licences "${PROJECT_SOURCE_DIR}/LICEN[CS]E*" "${PROJECT_SOURCE_DIR}/COPYING*")
+foreach(licence IN LISTS game_licences)
+  if(NOT IS_DIRECTORY "${licence}")
+    get_filename_component(licence_name "${licence}" NAME)
+    veltrisa_install_licence("${licence}" . "${licence_name}")
+  endif()
+endforeach()
+if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES")
+  install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES/" DESTINATION LICENSES)
+endif()
+
+# The built-in font's licence, named after its folder as in the Linux install.
+file(GLOB font_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
+                        "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
+foreach(licence IN LISTS font_licences)
+  get_filename_component(licence_name "${licence}" NAME)
+  get_filename_component(font_folder "${licence}" DIRECTORY)
+  get_filename_component(font_name "${font_folder}" NAME)
+  veltrisa_install_licence("${licence}" licences "${font_name}-${licence_name}")
+endforeach()
+
+# SFML is linked into the game; its licence comes with the SFML it was built
+# against, which installs it to share/doc/SFML beside lib/cmake/SFML.
+find_file(VELTRISA_SFML_LICENCE_FILE license.md
+  PATHS "${SFML_DIR}/../../../share/doc/SFML"
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  DOC "SFML's license.md, shipped with the game")
+if(NOT VELTRISA_SFML_LICENCE_FILE)
+  message(FATAL_ERROR "SFML's license.md not found beside ${SFML_DIR}; set VELTRISA_SFML_LICENCE_FILE")
+endif()
+install(FILES "${VELTRISA_SFML_LICENCE_FILE}" DESTINATION licences RENAME SFML-license.txt)
+
+set(CPACK_GENERATOR ZIP)
+set(CPACK_PACKAGE_NAME veltrisa)
+set(CPACK_PACKAGE_VENDOR "Veltrisa")
+set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
+set(CPACK_PACKAGE_FILE_NAME "veltrisa-${PROJECT_VERSION}-windows-x64")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

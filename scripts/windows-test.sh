@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The Windows leg of the test command: builds the Windows zip
+# (scripts/windows-zip.sh, warnings as errors) and plays it under Wine on a
+# private Xvfb, unpacked into a folder named with a space and an accent
+# (UnpackedGame.WindowsZipPlaysUnderWine in tests/window/UnpackedGameTest.cpp).
+# Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
+# sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
+#
+# Usage: scripts/windows-test.sh BUILD_DIR   (a Linux build with the tests)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="$(cd "$1" && pwd)"
+
+if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" ]; then
+    echo "Windows leg skipped: VELTRISA_SFML_SOURCES names no folder holding sfml-2.6.2.tar.xz"
+    exit 0
+fi
+started=$SECONDS
+
+scripts/install-packages.sh wine64 xvfb xauth
+wine="${VELTRISA_WINE:-}"
+if [ -z "$wine" ]; then
+    for loader in /usr/lib/wine/wine64 /usr/lib/wine/wine; do
+        if [ -x "$loader" ]; then
+            wine="$loader"
+            break
+        fi
+    done
+fi
+[ -n "$wine" ] || { echo "windows-test.sh: no Wine loader in /usr/lib/wine; set VELTRISA_WINE" >&2; exit 1; }
+
+scripts/windows-zip.sh -DVELTRISA_WARNINGS_AS_ERRORS=ON
+zip_file="$(ls "$PWD"/build-windows/veltrisa-*-windows-x64.zip)"
+VELTRISA_WINDOWS_ZIP="$zip_file" VELTRISA_WINE="$wine" \
+    "$build/tests/window/unpacked_game_tests" --gtest_filter=UnpackedGame.WindowsZipPlaysUnderWine
+echo "Windows leg: $((SECONDS - started)) s"

@@ -1,0 +1,320 @@
+// A player's first minute with the game unpacked into a folder whose name has
+// a space and a non-ASCII letter, started from another folder, so that the
+// game must find its images next to itself through that name: on Linux a
+// copy of the game this build made, on Windows the zip's veltrisa.exe under
+// Wine. Either way the player must see the window titled "Veltrisa" with an
+// 800 by 480 client area showing the title picture pixel for pixel; after a
+// click, the crown prompt over a board that rises into exactly the picture
+// the world code and the reference compositor give for the seed; and a close
+// request must end the program with code 0, no image named missing or
+// unreadable on the way (Wine passes no output of a windowed program on, so
+// there the pictures alone tell).
+//
+// The Windows case runs when VELTRISA_WINDOWS_ZIP names the zip
+// (scripts/windows-test.sh does so); VELTRISA_WINE may name Wine's loader
+// (/usr/lib/wine/wine64 by default). Its Wine prefix is made afresh in the
+// build folder, once, before the game starts, and every Wine process of it
+// is stopped at the end, whatever the outcome.
+#include "BuiltGame.h"
+#include "ChildProcess.h"
+#include "GameDriving.h"
+#include "ReferenceCompositor.h"
+#include "WindowTestSupport.h"
+#include "XHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/NewWorld.h"
+#include "view/BoardDraws.h"
+#include "view/sfml/SfmlPort.h"
+#include "world/RandomSource.h"
+#include "world/World.h"
+
+#ifndef VELTRISA_CMAKE_COMMAND
+#error "VELTRISA_CMAKE_COMMAND must name cmake, which unpacks the zip"
+#endif
+
+namespace veltrisa {
+namespace {
+
+namespace fs = std::filesystem;
+namespace xh = xharness;
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A German player's "game folder", with an accent for good measure.
+const fs::path PlayerFolderName = fs::u8path(u8"Spiel Ordner \u00e9");
+constexpr std::uint64_t WorldSeed = 1;
+
+constexpr xh::PixelRect PromptArea{0, 0, 600, 48};
+constexpr xh::Rgba PromptInk{255, 255, 255, 255};
+// A line of 30-pixel letters covers hundreds of pixels wholly in its colour.
+constexpr int LeastInk = 100;
+// The whole rise takes well under a second; this is room for a slow machine.
+constexpr xh::Milliseconds RiseTimeout = 30s;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+// A fresh, empty folder for the running test in the build folder.
+fs::path freshTestFolder() {
+    const fs::path folder = xh::testOutputPath("");
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+// Runs a helper program to its end; throws, quoting its output, unless it
+// ends with code 0 within the timeout.
+void runToEnd(const xh::ChildLaunch& launch, xh::Milliseconds timeout) {
+    xh::ChildProcess process(launch);
+    const std::optional<xh::ExitStatus> status = process.waitForExit(timeout);
+    const std::string outcome = status ? status->describe() : "still running after the time allowed";
+    if (!status || !status->exitedWith(0)) {
+        throw std::runtime_error(launch.argv.front() + " " + outcome + "; its output:\n" +
+                                 xh::readWholeFile(launch.outputPath));
+    }
+}
+
+// The screen right after the title click, once the board has risen: the
+// second world the seed makes (the first is under the title), on black.
+xh::RgbaImage risenBoardOfSeed(std::uint64_t seed) {
+    sf::Image tiles;
+    sf::Image map;
+    if (!tiles.loadFromFile(xh::SourceImagesFolder + "/tiles.png") ||
+        !map.loadFromFile(xh::SourceImagesFolder + "/maps.png")) {
+        throw std::runtime_error("the game's images are not in " + xh::SourceImagesFolder);
+    }
+    auto world = std::make_unique<World>();
+    world->terrain.mapCopy =
+        MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    SeededRandom random(seed);
+    startNewWorld(*world, random);
+    startNewWorld(*world, random);
+    fillGrid(world->riseOffsets, RiseAtRest);
+    auto board = std::make_unique<BoardDrawList>();
+    drawBoard(*world, BoardOverlay{}, 0.0F, *board);
+
+    sf::Image picture;
+    sfml::makeImage(picture, 800, 480, sf::Color::Black);
+    if (!testing::composeReference(picture, tiles, board->begin(), board->end())) {
+        throw std::runtime_error("the board does not stand on whole pixels");
+    }
+    xh::RgbaImage image(800, 480);
+    std::copy(picture.getPixelsPtr(), picture.getPixelsPtr() + image.pixels.size(), image.pixels.begin());
+    return image;
+}
+
+// The frame with the prompt's area taken from `expected`.
+xh::ImageDifference differenceOutsidePrompt(const xh::RgbaImage& expected, const xh::RgbaImage& frame) {
+    xh::RgbaImage masked = frame;
+    for (int y = PromptArea.top; y < PromptArea.top + PromptArea.height; ++y) {
+        for (int x = PromptArea.left; x < PromptArea.left + PromptArea.width; ++x) masked.set(x, y, expected.at(x, y));
+    }
+    return xh::compareImages(expected, masked);
+}
+
+// Pixels of the prompt's area in the prompt's colour where the board is not.
+int promptInk(const xh::RgbaImage& board, const xh::RgbaImage& frame) {
+    int ink = 0;
+    for (int y = PromptArea.top; y < PromptArea.top + PromptArea.height; ++y) {
+        for (int x = PromptArea.left; x < PromptArea.left + PromptArea.width; ++x) {
+            if (frame.at(x, y) == PromptInk && board.at(x, y) != PromptInk) ++ink;
+        }
+    }
+    return ink;
+}
+
+std::string describe(const xh::ImageDifference& difference) {
+    if (difference.identical()) return "identical";
+    return std::to_string(difference.differingPixels) + " pixels differ, the first at (" +
+           std::to_string(difference.first->x) + ", " + std::to_string(difference.first->y) + ")";
+}
+
+// Everything the player sees, from the title to the close; the session's
+// window has drawn its first frame.
+void playTheFirstMinute(xh::GameSession& session) {
+    xh::WindowDriver& window = session.window();
+    EXPECT_EQ(window.title(), "Veltrisa");
+    const xh::WindowGeometry geometry = window.geometry();
+    EXPECT_EQ(geometry.width, 800);
+    EXPECT_EQ(geometry.height, 480);
+
+    const xh::RgbaImage title = xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png");
+    const xh::RgbaImage first = window.grab();
+    xh::savePng(first, xh::testOutputPath("-title.png"));
+    EXPECT_TRUE(xh::compareImages(title, first).identical())
+        << "the title: " << describe(xh::compareImages(title, first));
+
+    const xh::RgbaImage risen = risenBoardOfSeed(WorldSeed);
+    window.movePointer(400, 240);
+    window.click(80ms);
+    // Frames that are neither the title nor the board at rest are the board
+    // on its way up.
+    int risingFrames = 0;
+    const std::optional<xh::RgbaImage> atRest = xh::waitForFrame(
+        window,
+        [&](const xh::RgbaImage& frame) {
+            if (differenceOutsidePrompt(risen, frame).identical()) return true;
+            if (!xh::compareImages(title, frame).identical()) ++risingFrames;
+            return false;
+        },
+        RiseTimeout);
+    if (!atRest) {
+        const xh::RgbaImage last = window.grab();
+        xh::savePng(last, xh::testOutputPath("-board.png"));
+        xh::savePng(risen, xh::testOutputPath("-board-expected.png"));
+        FAIL() << "the board never came to rest as expected: " << describe(differenceOutsidePrompt(risen, last));
+    }
+    xh::savePng(*atRest, xh::testOutputPath("-board.png"));
+    EXPECT_GT(risingFrames, 0) << "the board showed at rest at once, without rising";
+    EXPECT_GE(promptInk(risen, *atRest), LeastInk) << "no crown prompt at the top left";
+
+    xh::expectCleanExitOnClose(session);
+    const std::string log = session.process().log();
+    EXPECT_EQ(log.find("Failed to load image"), std::string::npos) << log;
+    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+}
+
+class UnpackedGame : public ::testing::Test {
+protected:
+    void TearDown() override { xh::printGameOutputIfFailed(session.get()); }
+
+    std::unique_ptr<xh::GameSession> session;
+};
+
+TEST_F(UnpackedGame, LinuxBuildPlaysFromAFolderWithASpaceAndAnAccent) {
+    const fs::path test = freshTestFolder();
+    const fs::path gameFolder = test / PlayerFolderName;
+    fs::create_directories(gameFolder / "images");
+    fs::copy_file(xh::BuiltGameBinary, gameFolder / "veltrisa");
+    for (const fs::directory_entry& entry : fs::directory_iterator(xh::SourceImagesFolder)) {
+        if (entry.path().extension() == ".png") fs::copy_file(entry.path(), gameFolder / "images" / entry.path().filename());
+    }
+    ASSERT_FALSE(fs::exists(test / "images"));
+
+    session = xh::startGame((gameFolder / "veltrisa").string(), test.string(),
+                            {{"VELTRISA_SEED", std::to_string(WorldSeed)}});
+    playTheFirstMinute(*session);
+}
+
+// A Wine prefix of its own in `folder`, made when constructed; every process
+// of it (the server and Wine's own services) is stopped when destroyed.
+class WinePrefix {
+public:
+    WinePrefix(const fs::path& folder, const std::string& wine) : folder_(folder), wine_(wine) {
+        // No Mono or Gecko installer prompts, no menu entries in the user's
+        // desktop, none of Wine's chatter, and Unix file names read as UTF-8
+        // whatever the caller's locale.
+        environment_ = {{"WINEPREFIX", (folder_ / "prefix").string()},
+                        {"WINEDEBUG", "-all"},
+                        {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"},
+                        {"LC_ALL", "C.UTF-8"}};
+        // Nothing to show while the prefix is made: no display. Its server
+        // and services are stopped after, so that the game starts them
+        // afresh on the game's own display.
+        std::map<std::string, std::string> boot = environment_;
+        boot["DISPLAY"] = "";
+        try {
+            runToEnd(xh::ChildLaunch{{wine_, "wineboot", "--init"}, folder_.string(), boot,
+                                     (folder_ / "wineboot.log").string()},
+                     180s);
+        } catch (...) {
+            stop();
+            throw;
+        }
+        stop();
+    }
+    ~WinePrefix() { stop(); }
+    WinePrefix(const WinePrefix&) = delete;
+    WinePrefix& operator=(const WinePrefix&) = delete;
+
+    const std::map<std::string, std::string>& environment() const { return environment_; }
+
+private:
+    // Kills every process of the prefix (the killer ends with code 1 when
+    // there was none), then waits for its server to be gone.
+    void stop() {
+        const std::string server = (fs::path(wine_).parent_path() / "wineserver").string();
+        const std::string log = (folder_ / "wineserver.log").string();
+        try {
+            xh::ChildProcess(xh::ChildLaunch{{server, "-k"}, folder_.string(), environment_, log}).waitForExit(30s);
+            runToEnd(xh::ChildLaunch{{server, "-w"}, folder_.string(), environment_, log}, 30s);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "Wine did not stop: " << error.what();
+        }
+    }
+
+    fs::path folder_;
+    std::string wine_;
+    std::map<std::string, std::string> environment_;
+};
+
+TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
+    const char* zip = std::getenv("VELTRISA_WINDOWS_ZIP");
+    if (zip == nullptr || *zip == '\0') GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
+    const char* wineVariable = std::getenv("VELTRISA_WINE");
+    const std::string wine = wineVariable != nullptr && *wineVariable != '\0' ? wineVariable : "/usr/lib/wine/wine64";
+    const Clock::time_point testStart = Clock::now();
+
+    const fs::path test = freshTestFolder();
+    const fs::path unpacked = test / PlayerFolderName;
+    fs::create_directories(unpacked);
+    runToEnd(xh::ChildLaunch{{VELTRISA_CMAKE_COMMAND, "-E", "tar", "xf", fs::absolute(zip).string()},
+                             unpacked.string(), {}, (test / "unpack.log").string()},
+             60s);
+    // The zip holds one folder, named like itself: the game, its pictures as
+    // drawn, the text on how to play and the licences.
+    const fs::path folder = unpacked / fs::path(zip).stem();
+    const fs::path game = folder / "veltrisa.exe";
+    ASSERT_TRUE(fs::is_regular_file(game)) << game << " is not in the zip";
+    for (const fs::directory_entry& entry : fs::directory_iterator(xh::SourceImagesFolder)) {
+        if (entry.path().extension() != ".png") continue;
+        const fs::path shipped = folder / "images" / entry.path().filename();
+        EXPECT_EQ(xh::readWholeFile(shipped.string()), xh::readWholeFile(entry.path().string()))
+            << shipped << " is missing or not the picture as drawn";
+    }
+    for (const char* text : {"How to play.txt", "licences/SFML-license.txt", "licences/dejavu-LICENSE.txt"}) {
+        EXPECT_GT(fs::exists(folder / text) ? fs::file_size(folder / text) : 0, 0U) << text << " is missing or empty";
+    }
+    ASSERT_FALSE(fs::exists(test / "images"));
+
+    Clock::time_point start = Clock::now();
+    const WinePrefix prefix(test, wine);
+    const double prefixSeconds = secondsSince(start);
+
+    std::map<std::string, std::string> environment = prefix.environment();
+    environment["VELTRISA_SEED"] = std::to_string(WorldSeed);
+    xh::SessionOptions options;
+    options.binary = wine;
+    options.arguments = {game.string()};
+    options.workingDirectory = test.string();
+    options.logPath = xh::testOutputPath(".log");
+    options.environment = environment;
+    options.windowTimeout = 60s;
+    start = Clock::now();
+    session = std::make_unique<xh::GameSession>(options);
+    const double titleSeconds = secondsSince(start);
+
+    playTheFirstMinute(*session);
+    std::cout << std::fixed << std::setprecision(1) << "Wine: the prefix made in " << prefixSeconds
+              << " s, the title shown " << titleSeconds << " s after the start, the whole test "
+              << secondsSince(testStart) << " s\n";
+}
+
+}  // namespace
+}  // namespace veltrisa
