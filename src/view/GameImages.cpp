@@ -23,7 +23,8 @@ std::optional<std::vector<char>> readImageFile(const fs::path& path) {
 
 namespace {
 // Loads an sf::Image or sf::Texture from the file's bytes; a file that cannot
-// be read or decoded is named, as SFML names the files it opens itself.
+// be read or decoded is named, as SFML names the files it opens itself. Each
+// message is flushed at once, so that it shows while the game goes on.
 template <typename Picture>
 void loadPicture(Picture& picture, const fs::path& path) {
     if (path.empty()) {
@@ -31,11 +32,11 @@ void loadPicture(Picture& picture, const fs::path& path) {
     }
     const std::optional<std::vector<char>> bytes = readImageFile(path);
     if (!bytes) {
-        sf::err() << "Failed to load image \"" << path.u8string() << "\". Reason: Unable to open file" << std::endl;
+        sf::err() << "Failed to load image \"" << path.u8string() << "\". Reason: Unable to open file\n" << std::flush;
         return;
     }
     if (!picture.loadFromMemory(bytes->data(), bytes->size())) {
-        sf::err() << "Failed to load image \"" << path.u8string() << "\"" << std::endl;
+        sf::err() << "Failed to load image \"" << path.u8string() << "\"\n" << std::flush;
     }
 }
 
