@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev \
-    dpkg-dev file desktop-file-utils \
+    dpkg-dev file desktop-file-utils lintian appstream \
     clang-14 libclang-rt-14-dev
 
 jobs="$(nproc)"

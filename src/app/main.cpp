@@ -2,8 +2,12 @@
 #include <ctime>
 #include <iostream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "AssetLocator.h"
+#include "CommandLine.h"
+#include "DisplayAvailable.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "ImageSizes.h"
@@ -12,8 +16,30 @@
 #include "view/GameImages.h"
 #include "world/RandomSource.h"
 
-int main() {
+int main(int argc, char* argv[]) {
     using namespace veltrisa;
+
+    // The command line is read, and answered, before anything of the window
+    // is touched: --help, --version and a wrong argument never open one.
+    const CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    switch (commandLine.action) {
+        case CommandLine::Action::ShowHelp:
+            writeHelp(std::cout);
+            return ExitPlayed;
+        case CommandLine::Action::ShowVersion:
+            writeVersion(std::cout);
+            return ExitPlayed;
+        case CommandLine::Action::Refuse:
+            writeUsageError(std::cerr, commandLine.error);
+            return ExitUsage;
+        case CommandLine::Action::Play:
+            break;
+    }
+    std::string noDisplay;
+    if (!displayAvailable(noDisplay)) {
+        std::cerr << "veltrisa: cannot open the game's window: " << noDisplay << '\n';
+        return ExitNoWindow;
+    }
 
     // The clock seeds the world; a test may fix the seed to know the world.
     SeededRandom random(startSeed(std::getenv(SeedVariable), std::time(nullptr)));
@@ -48,5 +74,5 @@ int main() {
 
     auto window = std::make_unique<GameWindow>(*images);
     window->run(*game, random);
-    return 0;
+    return ExitPlayed;
 }
