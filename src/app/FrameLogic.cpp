@@ -30,6 +30,7 @@ void runFrame(Game& game, const FrameInput& input, RandomSource& random, float c
 
     const BoardOverlay overlay{game.clickArmed, game.rangeShown, game.rangeCentreX, game.rangeCentreY};
     drawBoard(game.world, overlay, crownSeconds, scene.board);
+    scene.crownSeconds = crownSeconds;
 
     runStateHandler(game, input, random);
 

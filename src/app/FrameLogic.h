@@ -17,6 +17,8 @@ struct FrameScene {
     PanelDrawList panel;
     PortraitDrawList portrait;
     bool titleShown = false;
+    // The crown clock's time the board was drawn at: the crowns' bob phase.
+    float crownSeconds = 0.0F;
 };
 
 // One frame of the game without a window: the frame's events (a close ends

@@ -1,20 +1,12 @@
 #include "GameWindow.h"
 
-#include <SFML/Window/Event.hpp>
-
-#include "Game.h"
+#include "FrameLoop.h"
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 
 GameWindow::GameWindow(const GameImages& images) : images_(images) {
-    sf::ContextSettings settings;
-    settings.depthBits = 24;
-    settings.stencilBits = 8;
-    settings.antialiasingLevel = 0;
-    // A title bar with a close button, and no resizing.
-    window_.create(sf::VideoMode(WindowWidth, WindowHeight, 32), "Veltrisa", sf::Style::Titlebar | sf::Style::Close,
-                   settings);
-    window_.setFramerateLimit(60);
+    sfml::openWindow(window_, GameWindowSettings);
     // The island-and-crown icon in the title bar and the task switcher; a
     // missing icon file leaves the desktop's default.
     const sf::Vector2u iconSize = images.windowIcon.getSize();
@@ -23,58 +15,21 @@ GameWindow::GameWindow(const GameImages& images) : images_(images) {
     }
 }
 
-FrameInput GameWindow::takeEvents() {
-    FrameInput input;
+void GameWindow::takeEvents(FrameLoop& loop) {
     // Every pending event is taken each frame: motion events pile up fast,
     // and a close or an F5 must never wait behind them.
-    sf::Event event;
-    while (window_.pollEvent(event)) {
-        switch (event.type) {
-            case sf::Event::Closed:
-                input.closeRequested = true;
-                break;
-            case sf::Event::KeyPressed:
-                if (event.key.code == sf::Keyboard::F5) {
-                    ++input.newWorldKeyPresses;
-                }
-                break;
-            case sf::Event::MouseMoved:
-                mouse_.pointerMoved(event.mouseMove.x, event.mouseMove.y);
-                break;
-            case sf::Event::MouseButtonPressed:
-                if (event.mouseButton.button == sf::Mouse::Left) {
-                    mouse_.leftPressed(event.mouseButton.x, event.mouseButton.y);
-                }
-                break;
-            case sf::Event::MouseButtonReleased:
-                if (event.mouseButton.button == sf::Mouse::Left) {
-                    mouse_.leftReleased(event.mouseButton.x, event.mouseButton.y);
-                }
-                break;
-            case sf::Event::LostFocus:
-                mouse_.focusLost();
-                break;
-            default:
-                break;
-        }
+    WindowEvent event;
+    while (sfml::pollWindowEvent(window_, event)) {
+        loop.take(event);
     }
-    input.leftButtonDown = mouse_.leftDownThisFrame();
-    input.mouseX = mouse_.x();
-    input.mouseY = mouse_.y();
-    mouse_.frameDone();
-    return input;
 }
 
-void GameWindow::present(const Game& game) {
-    renderer_.draw(window_, images_, scene_, game.statusText);
-    window_.display();
-}
-
-void GameWindow::run(Game& game, RandomSource& random) {
-    while (!game.quitRequested && window_.isOpen()) {
-        const FrameInput input = takeEvents();
-        runFrame(game, input, random, crownClock_.getElapsedTime().asSeconds(), scene_);
-        present(game);
+void GameWindow::run(FrameLoop& loop, const StatusText& status) {
+    while (!loop.finished() && window_.isOpen()) {
+        takeEvents(loop);
+        loop.runOneFrame(scene_);
+        renderer_.draw(window_, images_, scene_, status);
+        window_.display();
     }
     window_.close();
 }

@@ -7,7 +7,9 @@
 
 #include "AssetLocator.h"
 #include "CommandLine.h"
+#include "CrownClock.h"
 #include "DisplayAvailable.h"
+#include "FrameLoop.h"
 #include "Game.h"
 #include "GameWindow.h"
 #include "ImageSizes.h"
@@ -71,8 +73,11 @@ int main(int argc, char* argv[]) {
             MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
     }
     startNewWorld(game->world, random);
+    // The crowns bob from here on, before the window opens; never restarted.
+    const SteadyCrownClock crownClock;
 
+    FrameLoop loop(*game, random, crownClock);
     auto window = std::make_unique<GameWindow>(*images);
-    window->run(*game, random);
+    window->run(loop, game->statusText);
     return ExitPlayed;
 }

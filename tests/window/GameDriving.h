@@ -12,6 +12,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace veltrisa::xharness {
 
@@ -34,12 +35,24 @@ inline bool waitForChange(const WindowDriver& window, const RgbaImage& before,
 // F5 makes a new world everywhere but on the title, and the new board rises
 // in over the next frames: a window whose picture then changes is one whose
 // game loop still runs and still reads its input.
-inline bool newWorldRedraws(WindowDriver& window) {
+inline bool newWorldRedraws(WindowDriver& window, const std::vector<Modifier>& modifiers = {}) {
     window.movePointer(WindowMiddle.x, WindowMiddle.y);
     window.focus();
     const RgbaImage before = window.grab();
-    window.pressKey("F5");
+    window.pressKey("F5", modifiers);
     return waitForChange(window, before);
+}
+
+// Waits until the picture holds still, e.g. a board that has risen into
+// place with no crown bobbing on it: two grabs some frames apart alike.
+inline bool pictureSettles(const WindowDriver& window, Milliseconds timeout = FrameTimeout) {
+    RgbaImage last = window.grab();
+    const auto unchanged = [&last](const RgbaImage& frame) {
+        const bool same = !differs(last, frame);
+        last = frame;
+        return same;
+    };
+    return waitForFrame(window, unchanged, timeout, Milliseconds(150)).has_value();
 }
 
 // Clicks the title away (a click anywhere in the window leaves it) and waits

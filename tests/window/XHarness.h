@@ -165,6 +165,36 @@ struct WindowGeometry {
 
 enum class Modifier { Shift, Control, Alt };
 
+// What a window asks of the window manager, as X holds it: the size range of
+// WM_NORMAL_HINTS and the Motif hints (which functions and decorations the
+// frame around it offers), each when the window set it.
+struct WindowManagerHints {
+    std::optional<PixelPoint> minimumSize;
+    std::optional<PixelPoint> maximumSize;
+    std::optional<unsigned long> motifFunctions;    // MWM_FUNC_* bits
+    std::optional<unsigned long> motifDecorations;  // MWM_DECOR_* bits
+};
+
+namespace motif {
+constexpr unsigned long FunctionResize = 1UL << 1;
+constexpr unsigned long FunctionMove = 1UL << 2;
+constexpr unsigned long FunctionMaximize = 1UL << 4;
+constexpr unsigned long FunctionClose = 1UL << 5;
+constexpr unsigned long DecorationResizeHandles = 1UL << 2;
+constexpr unsigned long DecorationTitle = 1UL << 3;
+constexpr unsigned long DecorationMaximize = 1UL << 6;
+}  // namespace motif
+
+// The OpenGL frame buffer of the window's visual, as GLX describes it.
+struct GlVisualConfig {
+    bool supportsGl = false;
+    bool doubleBuffered = false;
+    int colourBits = 0;  // red, green and blue together
+    int depthBits = 0;
+    int stencilBits = 0;
+    int samples = 0;
+};
+
 class DisplayConnection;
 
 // One top-level window, driven as a player would. Every injected input is
@@ -177,6 +207,9 @@ public:
     WindowId id() const { return window_; }
     std::string title() const;  // _NET_WM_NAME, else WM_NAME
     WindowGeometry geometry() const;
+    WindowManagerHints managerHints() const;
+    // Throws std::runtime_error when the display has no GLX.
+    GlVisualConfig glVisual() const;
     bool isViewable() const;
 
     // Waits until the window is mapped and shows anything but the root
