@@ -15,7 +15,9 @@
 #include "ImageSizes.h"
 #include "NewWorld.h"
 #include "StartSeed.h"
+#include "WindowScale.h"
 #include "view/GameImages.h"
+#include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 
 int main(int argc, char* argv[]) {
@@ -23,7 +25,8 @@ int main(int argc, char* argv[]) {
 
     // The command line is read, and answered, before anything of the window
     // is touched: --help, --version and a wrong argument never open one.
-    const CommandLine commandLine = parseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
         case CommandLine::Action::ShowHelp:
             writeHelp(std::cout);
@@ -41,6 +44,12 @@ int main(int argc, char* argv[]) {
     if (!displayAvailable(noDisplay)) {
         std::cerr << "veltrisa: cannot open the game's window: " << noDisplay << '\n';
         return ExitNoWindow;
+    }
+    // A window too large for the desktop would be cut off by its edges.
+    const sfml::DesktopSize desktop = sfml::desktopSize();
+    const ScaleChoice scale = chooseScale(commandLine.scale, desktop.width, desktop.height);
+    if (scale.lowered) {
+        reportLoweredScale(std::cerr, commandLine.scale, scale.scale, desktop.width, desktop.height);
     }
 
     // The clock seeds the world; a test may fix the seed to know the world.
@@ -77,7 +86,7 @@ int main(int argc, char* argv[]) {
     const SteadyCrownClock crownClock;
 
     FrameLoop loop(*game, random, crownClock);
-    auto window = std::make_unique<GameWindow>(*images);
+    auto window = std::make_unique<GameWindow>(*images, scale.scale);
     window->run(loop, game->statusText);
     return ExitPlayed;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "app/WindowScale.h"
@@ -53,6 +54,44 @@ TEST(WindowScale, WindowPixelsMapToTheGamePixelTheyShow) {
         SCOPED_TRACE(std::to_string(c.windowPixel) + " at scale " + std::to_string(c.scale));
         EXPECT_EQ(toGamePixel(c.windowPixel, c.scale), c.gamePixel);
     }
+}
+
+TEST(WindowScale, LoweringIsOneLineNamingTheWindowTheDesktopAndTheScaleTaken) {
+    std::ostringstream out;
+    reportLoweredScale(out, 3, 2, 1920, 1080);
+    EXPECT_EQ(out.str(), "veltrisa: a 2400x1440 window (scale 3) does not fit the 1920x1080 desktop; using scale 2\n");
+}
+
+TEST(WindowScale, OnlyTheWindowSizeGrowsWithTheScale) {
+    const WindowSettings doubled = windowSettingsAt(2);
+    EXPECT_EQ(doubled.width, 1600U);
+    EXPECT_EQ(doubled.height, 960U);
+    WindowSettings rest = doubled;
+    rest.width = GameWindowSettings.width;
+    rest.height = GameWindowSettings.height;
+    EXPECT_EQ(std::string(rest.title), GameWindowSettings.title);
+    EXPECT_EQ(rest.frameRateLimit, GameWindowSettings.frameRateLimit);
+    EXPECT_EQ(rest.depthBits, GameWindowSettings.depthBits);
+    EXPECT_EQ(rest.resizable, GameWindowSettings.resizable);
+    EXPECT_EQ(windowSettingsAt(1).width, GameWindowSettings.width);
+}
+
+TEST(WindowScale, PointerEventsReachTheGameInGamePixelsAndOthersPassUnchanged) {
+    using Button = WindowEvent::Button;
+    const WindowEvent press = inGamePixels(WindowEvent::buttonPressed(Button::Left, 1599, 959), 2);
+    EXPECT_EQ(press.kind, WindowEvent::Kind::ButtonPressed);
+    EXPECT_EQ(press.button, Button::Left);
+    EXPECT_EQ(press.x, 799);
+    EXPECT_EQ(press.y, 479);
+
+    const WindowEvent dragOut = inGamePixels(WindowEvent::pointerMoved(-1, 1920), 4);
+    EXPECT_EQ(dragOut.x, -1);
+    EXPECT_EQ(dragOut.y, 480);
+
+    const WindowEvent key = inGamePixels(WindowEvent::keyPressed(WindowEvent::Key::F5, {true, false, false, false}), 3);
+    EXPECT_EQ(key.kind, WindowEvent::Kind::KeyPressed);
+    EXPECT_EQ(key.key, WindowEvent::Key::F5);
+    EXPECT_TRUE(key.modifiers.shift);
 }
 
 }  // namespace

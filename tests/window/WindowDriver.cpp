@@ -1,5 +1,6 @@
 #include "XlibSupport.h"
 
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -42,12 +43,19 @@ bool WindowDriver::isViewable() const {
 bool WindowDriver::waitUntilDrawn(Milliseconds timeout) const {
     const auto deadline = Clock::now() + timeout;
     while (true) {
+        // A window partly off the screen cannot be read yet: a program may
+        // open its window and move it into place just after.
+        std::optional<RgbaImage> frame;
         if (isViewable()) {
-            const RgbaImage frame = grab();
-            if (compareImages(RgbaImage(frame.width, frame.height, XvfbServer::rootBackground), frame)
-                    .differingPixels > 0) {
-                return true;
+            try {
+                frame = grab();
+            } catch (const std::runtime_error&) {
+                frame.reset();
             }
+        }
+        if (frame && compareImages(RgbaImage(frame->width, frame->height, XvfbServer::rootBackground), *frame)
+                             .differingPixels > 0) {
+            return true;
         }
         if (Clock::now() >= deadline) return false;
         std::this_thread::sleep_for(Milliseconds(30));

@@ -1,5 +1,7 @@
 // The window layer on SFML 2.5 and 2.6.
+#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include "SfmlPort.h"
 
@@ -78,6 +80,25 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
         }
     }
     return false;
+}
+
+DesktopSize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.width, desktop.height};
+}
+
+bool makeSharpPicture(sf::RenderTexture& picture, unsigned width, unsigned height) {
+    if (!picture.create(width, height)) {
+        return false;
+    }
+    picture.setSmooth(false);
+    return true;
+}
+
+void drawEnlarged(sf::RenderTarget& target, const sf::Texture& picture, int scale) {
+    sf::Sprite sprite(picture);
+    sprite.setScale(static_cast<float>(scale), static_cast<float>(scale));
+    target.draw(sprite);
 }
 
 }  // namespace veltrisa::sfml
