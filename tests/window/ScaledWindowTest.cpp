@@ -133,11 +133,13 @@ TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
     ASSERT_TRUE(xh::waitForChange(window, onTitle)) << "the title stayed";
     ASSERT_TRUE(xh::pictureSettles(window)) << "the board never came to rest";
 
-    // The first press crowns it, as the game asks; the second selects it.
+    // The first press crowns it, as the game asks (its crown then bobs for
+    // good); the second selects it.
     const xh::PixelPoint press = scaledPressOn(creature.x, creature.y);
     window.movePointer(press.x, press.y);
+    const xh::RgbaImage beforeCrowning = window.grab();
     window.click(80ms);
-    ASSERT_TRUE(xh::pictureSettles(window));
+    ASSERT_TRUE(xh::waitForChange(window, beforeCrowning)) << "the press on the creature changed nothing";
     EXPECT_FALSE(showsPanelButtons(window.grab(), gui)) << "the panel shows before the creature is selected";
     window.click(80ms);
     const std::optional<xh::RgbaImage> selected = xh::waitForFrame(
