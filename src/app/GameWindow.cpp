@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include <SFML/Graphics/Sprite.hpp>
+
 #include "FrameLoop.h"
 #include "WindowScale.h"
 #include "view/sfml/SfmlPort.h"
@@ -9,9 +11,14 @@
 namespace veltrisa {
 
 GameWindow::GameWindow(const GameImages& images, int scale) : images_(images), scale_(scale) {
-    if (scale_ > 1 && !sfml::makeSharpPicture(picture_, GameWindowSettings.width, GameWindowSettings.height)) {
-        std::cerr << "veltrisa: no off-screen picture to enlarge the game from; using scale 1\n";
-        scale_ = 1;
+    if (scale_ > 1) {
+        if (sfml::makeRenderTexture(picture_, GameWindowSettings.width, GameWindowSettings.height)) {
+            // Nearest-pixel sampling: enlarged, each game pixel is a block.
+            picture_.setSmooth(false);
+        } else {
+            std::cerr << "veltrisa: no off-screen picture to enlarge the game from; using scale 1\n";
+            scale_ = 1;
+        }
     }
     sfml::openWindow(window_, windowSettingsAt(scale_));
     // Centred on the desktop: the graphics library's own placement centres
@@ -25,7 +32,7 @@ GameWindow::GameWindow(const GameImages& images, int scale) : images_(images), s
     // missing icon file leaves the desktop's default.
     const sf::Vector2u iconSize = images.windowIcon.getSize();
     if (iconSize.x > 0 && iconSize.y > 0) {
-        window_.setIcon(iconSize.x, iconSize.y, images.windowIcon.getPixelsPtr());
+        sfml::setWindowIcon(window_, images.windowIcon);
     }
 }
 
@@ -48,7 +55,10 @@ void GameWindow::run(FrameLoop& loop, const StatusText& status) {
             renderer_.draw(picture_, images_, scene_, status);
             picture_.display();
             window_.clear(sf::Color::Black);
-            sfml::drawEnlarged(window_, picture_.getTexture(), scale_);
+            // A plain value on the stack, built alike on every SFML version.
+            sf::Sprite enlarged(picture_.getTexture());
+            enlarged.setScale(sf::Vector2f(static_cast<float>(scale_), static_cast<float>(scale_)));
+            window_.draw(enlarged);
         }
         window_.display();
     }

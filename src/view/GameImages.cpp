@@ -3,16 +3,18 @@
 namespace veltrisa {
 
 namespace {
+// A file that cannot be read leaves its picture empty, and SFML has named
+// the file on its error stream: the game goes on without it.
 void loadImage(sf::Image& image, const std::string& path) {
     if (!path.empty()) {
-        image.loadFromFile(path);
+        static_cast<void>(image.loadFromFile(path));
     }
 }
 
 void loadTexture(sf::Texture& texture, const std::string& path) {
     texture.setSmooth(false);
     if (!path.empty()) {
-        texture.loadFromFile(path);
+        static_cast<void>(texture.loadFromFile(path));
     }
 }
 }  // namespace

@@ -11,10 +11,12 @@ namespace veltrisa {
 
 // Replays a list of sprite draws from one sheet as one textured vertex
 // array: one draw call, and the same pixels as drawing the sprites one by
-// one in that order, since quads are blended in the order they come.
+// one in that order, since triangles are blended in the order they come.
 class SpriteBatch {
 public:
     static constexpr std::size_t Capacity = BoardDrawCapacity;
+    // Two triangles a sprite: every SFML version draws triangles.
+    static constexpr std::size_t VerticesPerSprite = 6;
 
     void draw(sf::RenderTarget& target, const sf::Texture& sheet, const SpriteDraw* first, const SpriteDraw* last);
 
@@ -24,7 +26,7 @@ public:
     }
 
 private:
-    sf::Vertex vertices_[Capacity * 4];
+    sf::Vertex vertices_[Capacity * VerticesPerSprite];
 };
 
 }  // namespace veltrisa

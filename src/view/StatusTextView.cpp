@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "EmbeddedFont.h"
+#include "sfml/SfmlPort.h"
 
 namespace veltrisa {
 
@@ -13,21 +14,21 @@ namespace {
 constexpr char LineTopLetter[] = "l";
 }  // namespace
 
-StatusTextView::StatusTextView() {
+StatusTextView::StatusTextView() : text_(sfml::makeText(font_, StatusCharacterSize)) {
     // The font reads the array as it needs glyphs; the array is static, so
     // it outlives the font. Should loading ever fail, the line draws nothing.
-    font_.loadFromMemory(StatusFont, StatusFontSize);
-    text_.setFont(font_);
-    text_.setCharacterSize(StatusCharacterSize);
+    if (!sfml::openFont(font_, StatusFont, StatusFontSize)) {
+        return;
+    }
 
     // SFML puts the first baseline a whole character size below the text's
     // position, so letters start some pixels lower. The lift comes from one
     // fixed letter rather than from each line's own bounds, so that lines
     // with and without tall letters keep one baseline.
     text_.setString(LineTopLetter);
-    lineTop_ = std::round(text_.getLocalBounds().top);
+    lineTop_ = std::round(sfml::textTop(text_));
     text_.setString("");
-    text_.setOrigin(0.0F, lineTop_);
+    text_.setOrigin({0.0F, lineTop_});
 }
 
 void StatusTextView::showText(const char* text) {
@@ -44,7 +45,7 @@ void StatusTextView::draw(sf::RenderTarget& target, const StatusText& line) {
         return;
     }
     showText(line.text);
-    text_.setPosition(static_cast<float>(line.x), static_cast<float>(line.y));
+    text_.setPosition({static_cast<float>(line.x), static_cast<float>(line.y)});
     text_.setFillColor(sf::Color(line.colour.r, line.colour.g, line.colour.b, line.colour.a));
     target.draw(text_);
 }

@@ -31,6 +31,7 @@ public:
 private:
     void showText(const char* text);
 
+    // The font before the text, which is made with it.
     sf::Font font_;
     sf::Text text_;
     float lineTop_ = 0.0F;

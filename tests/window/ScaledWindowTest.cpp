@@ -20,6 +20,7 @@
 #include "app/NewWorld.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
+#include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -67,7 +68,8 @@ bool showsPanelButtons(const xh::RgbaImage& frame, const sf::Image& gui) {
     const SheetCell& cell = InfoPanel::panelSprite;
     for (int y = cell.height - 55; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-            const sf::Color colour = gui.getPixel(static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
+            const sf::Color colour =
+                sfml::pixelAt(gui, static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
             if (colour.a != 255) continue;
             const xh::Rgba expected{colour.r, colour.g, colour.b, 255};
             const int windowX = (static_cast<int>(InfoPanel::PanelX) + x) * Scale;

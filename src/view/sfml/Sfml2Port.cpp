@@ -1,5 +1,4 @@
 // The window layer on SFML 2.5 and 2.6.
-#include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Window/Event.hpp>
 #include <SFML/Window/VideoMode.hpp>
 
@@ -87,18 +86,45 @@ DesktopSize desktopSize() {
     return {desktop.width, desktop.height};
 }
 
-bool makeSharpPicture(sf::RenderTexture& picture, unsigned width, unsigned height) {
-    if (!picture.create(width, height)) {
+void setWindowIcon(sf::Window& window, const sf::Image& icon) {
+    window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
+}
+
+void makeImage(sf::Image& image, unsigned width, unsigned height, sf::Color fill) {
+    image.create(width, height, fill);
+}
+
+void makeImage(sf::Image& image, unsigned width, unsigned height, const std::uint8_t* pixels) {
+    image.create(width, height, pixels);
+}
+
+sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) { return image.getPixel(x, y); }
+
+void setPixel(sf::Image& image, unsigned x, unsigned y, sf::Color colour) { image.setPixel(x, y, colour); }
+
+bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& source, int left, int top, int width,
+               int height) {
+    // SFML 2 copies what it can and says nothing; SFML 3 refuses a
+    // rectangle outside the source or a place outside the target. Both
+    // answer as SFML 3 does.
+    const sf::Vector2u from = source.getSize();
+    const sf::Vector2u to = target.getSize();
+    if (left < 0 || top < 0 || width <= 0 || height <= 0 || static_cast<unsigned>(left + width) > from.x ||
+        static_cast<unsigned>(top + height) > from.y || x >= to.x || y >= to.y) {
         return false;
     }
-    picture.setSmooth(false);
+    target.copy(source, x, y, sf::IntRect(left, top, width, height));
     return true;
 }
 
-void drawEnlarged(sf::RenderTarget& target, const sf::Texture& picture, int scale) {
-    sf::Sprite sprite(picture);
-    sprite.setScale(static_cast<float>(scale), static_cast<float>(scale));
-    target.draw(sprite);
+bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
+    return texture.create(width, height);
 }
+
+bool openFont(sf::Font& font, const void* data, std::size_t size) { return font.loadFromMemory(data, size); }
+
+sf::Text makeText(const sf::Font& font, unsigned characterSize) { return sf::Text("", font, characterSize); }
+
+float textTop(const sf::Text& text) { return text.getLocalBounds().top; }
 
 }  // namespace veltrisa::sfml

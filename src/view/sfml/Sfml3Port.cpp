@@ -1,0 +1,104 @@
+// The window layer on SFML 3.
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include "SfmlPort.h"
+
+namespace veltrisa::sfml {
+
+namespace {
+WindowEvent::Button buttonOf(sf::Mouse::Button button) {
+    switch (button) {
+        case sf::Mouse::Button::Left:
+            return WindowEvent::Button::Left;
+        case sf::Mouse::Button::Right:
+            return WindowEvent::Button::Right;
+        case sf::Mouse::Button::Middle:
+            return WindowEvent::Button::Middle;
+        default:
+            return WindowEvent::Button::Other;
+    }
+}
+
+// The game's view of one SFML event; false for the events it has no use for.
+bool translate(const sf::Event& event, WindowEvent& out) {
+    if (event.is<sf::Event::Closed>()) {
+        out = WindowEvent::closeRequested();
+    } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
+        const WindowEvent::Key code = key->code == sf::Keyboard::Key::F5 ? WindowEvent::Key::F5 : WindowEvent::Key::Other;
+        out = WindowEvent::keyPressed(code, {key->shift, key->control, key->alt, key->system});
+    } else if (const auto* moved = event.getIf<sf::Event::MouseMoved>()) {
+        out = WindowEvent::pointerMoved(moved->position.x, moved->position.y);
+    } else if (const auto* pressed = event.getIf<sf::Event::MouseButtonPressed>()) {
+        out = WindowEvent::buttonPressed(buttonOf(pressed->button), pressed->position.x, pressed->position.y);
+    } else if (const auto* released = event.getIf<sf::Event::MouseButtonReleased>()) {
+        out = WindowEvent::buttonReleased(buttonOf(released->button), released->position.x, released->position.y);
+    } else if (event.is<sf::Event::FocusLost>()) {
+        out = WindowEvent::focusLost();
+    } else if (event.is<sf::Event::FocusGained>()) {
+        out = WindowEvent::focusGained();
+    } else {
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
+    sf::ContextSettings context;
+    context.depthBits = settings.depthBits;
+    context.stencilBits = settings.stencilBits;
+    context.antiAliasingLevel = settings.antialiasingLevel;
+    std::uint32_t style = sf::Style::None;
+    if (settings.titleBar) style |= sf::Style::Titlebar;
+    if (settings.closeButton) style |= sf::Style::Close;
+    if (settings.resizable) style |= sf::Style::Resize;
+    window.create(sf::VideoMode({settings.width, settings.height}, settings.bitsPerPixel), settings.title, style,
+                  sf::State::Windowed, context);
+    window.setFramerateLimit(settings.frameRateLimit);
+}
+
+bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
+    while (const std::optional<sf::Event> raw = window.pollEvent()) {
+        if (translate(*raw, event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DesktopSize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.size.x, desktop.size.y};
+}
+
+void setWindowIcon(sf::Window& window, const sf::Image& icon) { window.setIcon(icon); }
+
+void makeImage(sf::Image& image, unsigned width, unsigned height, sf::Color fill) {
+    image.resize({width, height}, fill);
+}
+
+void makeImage(sf::Image& image, unsigned width, unsigned height, const std::uint8_t* pixels) {
+    image.resize({width, height}, pixels);
+}
+
+sf::Color pixelAt(const sf::Image& image, unsigned x, unsigned y) { return image.getPixel({x, y}); }
+
+void setPixel(sf::Image& image, unsigned x, unsigned y, sf::Color colour) { image.setPixel({x, y}, colour); }
+
+bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& source, int left, int top, int width,
+               int height) {
+    return target.copy(source, {x, y}, sf::IntRect({left, top}, {width, height}));
+}
+
+bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
+    return texture.resize({width, height});
+}
+
+bool openFont(sf::Font& font, const void* data, std::size_t size) { return font.openFromMemory(data, size); }
+
+sf::Text makeText(const sf::Font& font, unsigned characterSize) { return sf::Text(font, "", characterSize); }
+
+float textTop(const sf::Text& text) { return text.getLocalBounds().position.y; }
+
+}  // namespace veltrisa::sfml
