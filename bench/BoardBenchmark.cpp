@@ -12,10 +12,12 @@
 #include <dlfcn.h>
 #include <exception>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
 #include "AllocationCount.h"
+#include "GlDrawCallCounter.h"
 #ifdef VELTRISA_BENCH_OWN_XVFB
 #include "XHarness.h"
 #endif
@@ -27,31 +29,9 @@
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/GameImages.h"
+#include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
-
-// ---- Counting GL draw calls ------------------------------------------------
-
-namespace {
-long glDrawCalls = 0;
-}
-
-// SFML draws every vertex array with glDrawArrays. This one is found before
-// the GL library's (the program exports it), counts, and passes the call on.
-extern "C" void glDrawArrays(unsigned mode, int first, int count) {
-    using DrawArrays = void (*)(unsigned, int, int);
-    static const DrawArrays real = [] {
-        DrawArrays f = nullptr;
-        void* symbol = dlsym(RTLD_NEXT, "glDrawArrays");
-        static_assert(sizeof f == sizeof symbol, "function and data pointers differ in size");
-        std::memcpy(&f, &symbol, sizeof f);
-        return f;
-    }();
-    ++glDrawCalls;
-    if (real != nullptr) {
-        real(mode, first, count);
-    }
-}
 
 namespace veltrisa {
 namespace {
@@ -145,9 +125,11 @@ void loadImages(GameImages& images) {
         loadGameImages(images, folder);
         return;
     }
-    images.tileSheet.create(256, 256);
-    images.guiImage.create(256, 332);
-    images.titleImage.create(800, 480);
+    const bool made = sfml::makeTexture(images.tileSheet, 256, 256) && sfml::makeTexture(images.guiImage, 256, 332) &&
+                      sfml::makeTexture(images.titleImage, 800, 480);
+    if (!made) {
+        std::cerr << "no blank sheets: the frames draw without textures\n";
+    }
 }
 
 // Paints frames onto an 800 by 480 off-screen target with the game's own
@@ -159,7 +141,7 @@ void measureFrames(benchmark::State& state, const FrameScene& scene, const Statu
         return;
     }
     auto target = std::make_unique<sf::RenderTexture>();
-    if (!target->create(800, 480)) {
+    if (!sfml::makeRenderTexture(*target, 800, 480)) {
         state.SkipWithError("no off-screen target");
         return;
     }
@@ -169,9 +151,9 @@ void measureFrames(benchmark::State& state, const FrameScene& scene, const Statu
 
     long calls = 0;
     for (auto _ : state) {
-        const long before = glDrawCalls;
+        const std::uint64_t before = bench::glDrawCallCount();
         renderer->draw(*target, *images, scene, status);
-        calls += glDrawCalls - before;
+        calls += static_cast<long>(bench::glDrawCallCount() - before);
         target->display();
     }
     if (calls == 0) {

@@ -3,8 +3,8 @@
 // skipped). The frame rate limit is off.
 //
 //  - Draw calls per frame with the panel open, counted at OpenGL itself:
-//    this program stands in for glDrawArrays, counts, and passes each call
-//    on. Target: 5 or fewer (board, panel, portrait, status line).
+//    GlDrawCallCounter stands in for glDrawArrays, counts, and passes each
+//    call on. Target: 5 or fewer (board, panel, portrait, status line).
 //  - A whole game frame (runFrame, then the scene renderer's replay as the
 //    game window makes it, then display) against a reference frame that draws the same number of
 //    quads of the same sizes from one vertex array in one call. Both kinds
@@ -25,21 +25,10 @@
 
 #include "DisplayBenchmark.h"
 #include "FrameBenchmarkGames.h"
+#include "GlDrawCallCounter.h"
 #include "app/SceneRenderer.h"
 #include "view/GameImages.h"
-
-namespace {
-std::uint64_t drawCalls = 0;
-}  // namespace
-
-// SFML's graphics library calls glDrawArrays from libGL; this program's own
-// definition is found first, counts the call and hands it on to libGL's.
-extern "C" void glDrawArrays(unsigned mode, int first, int count) {
-    using DrawArrays = void (*)(unsigned, int, int);
-    static const auto real = reinterpret_cast<DrawArrays>(dlsym(RTLD_NEXT, "glDrawArrays"));
-    ++drawCalls;
-    real(mode, first, count);
-}
+#include "view/sfml/SfmlPort.h"
 
 namespace {
 
@@ -51,16 +40,19 @@ void addQuad(sf::VertexArray& quads, const SpriteDraw& d) {
     const auto h = static_cast<float>(d.cell.height);
     const auto u = static_cast<float>(d.cell.left);
     const auto v = static_cast<float>(d.cell.top);
-    quads.append(sf::Vertex({d.x, d.y}, {u, v}));
-    quads.append(sf::Vertex({d.x, d.y + h}, {u, v + h}));
-    quads.append(sf::Vertex({d.x + w, d.y + h}, {u + w, v + h}));
-    quads.append(sf::Vertex({d.x + w, d.y}, {u + w, v}));
+    const sf::Vertex topLeft{{d.x, d.y}, sf::Color::White, {u, v}};
+    const sf::Vertex bottomLeft{{d.x, d.y + h}, sf::Color::White, {u, v + h}};
+    const sf::Vertex bottomRight{{d.x + w, d.y + h}, sf::Color::White, {u + w, v + h}};
+    const sf::Vertex topRight{{d.x + w, d.y}, sf::Color::White, {u + w, v}};
+    for (const sf::Vertex& corner : {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}) {
+        quads.append(corner);
+    }
 }
 
 // The same quads as the frame: its sprites, and a glyph-sized quad for
 // each character of the status line, all from the tile sheet.
 sf::VertexArray referenceQuads(const FrameScene& scene, const StatusText& status) {
-    sf::VertexArray quads(sf::Quads);
+    sf::VertexArray quads(sf::PrimitiveType::Triangles);
     for (const SpriteDraw& d : scene.board) {
         addQuad(quads, d);
     }
@@ -97,8 +89,11 @@ int main(int argc, char** argv) {
 
     GameImages images;
     loadGameImages(images, std::string(VELTRISA_SOURCE_DIR) + "/images");
-    sf::RenderWindow window(sf::VideoMode(800, 480, 32), "Veltrisa frame benchmark", sf::Style::Titlebar);
-    window.setFramerateLimit(0);
+    WindowSettings settings = GameWindowSettings;
+    settings.title = "Veltrisa frame benchmark";
+    settings.frameRateLimit = 0;  // as fast as it goes
+    sf::RenderWindow window;
+    sfml::openWindow(window, settings);
     window.setVerticalSyncEnabled(false);
 
     bench::BenchGame play;
@@ -112,9 +107,9 @@ int main(int argc, char** argv) {
         window.display();
     };
     gameFrame();
-    const std::uint64_t callsBefore = drawCalls;
+    const std::uint64_t callsBefore = bench::glDrawCallCount();
     renderer.draw(window, images, *play.scene, play.game->statusText);
-    const std::uint64_t callsPerFrame = drawCalls - callsBefore;
+    const std::uint64_t callsPerFrame = bench::glDrawCallCount() - callsBefore;
     window.display();
 
     const sf::VertexArray quads = referenceQuads(*play.scene, play.game->statusText);

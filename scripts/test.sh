@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Builds Veltrisa with its tests and runs every one of them, installing what
-# they need first. Exits non-zero on any failure. Three builds:
+# they need first. Exits non-zero on any failure. Three builds, and a fourth
+# when SFML's sources are at hand:
 #  1. build-fuzz: libFuzzer over whole frames, built with clang, run for
 #     VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
 #  2. build-test: every test.
 #  3. build-sanitize: every test again, with every program (the game the
 #     window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
+#  4. build-sfml3: every test against SFML 3, built from the source release
+#     in the folder VELTRISA_SFML_SOURCES names (skipped without it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -14,7 +17,7 @@ scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-d
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev \
     dpkg-dev file desktop-file-utils lintian appstream \
-    clang-14 libclang-rt-14-dev
+    clang libclang-rt-dev
 
 jobs="$(nproc)"
 root="$PWD"
@@ -22,7 +25,7 @@ started=$SECONDS
 
 fuzz_seconds="${VELTRISA_FUZZ_SECONDS:-60}"
 if [ "$fuzz_seconds" -gt 0 ]; then
-    CXX=clang++-14 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
+    CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
         -DVELTRISA_FUZZ=ON -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF
     cmake --build build-fuzz -j"$jobs" --target veltrisa_frame_fuzzer
     # The corpus grows across runs in the build folder; a finding is written
@@ -40,6 +43,9 @@ cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_A
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs"
 echo "plain build and tests: $((SECONDS - started)) s"
+
+scripts/test-sfml3.sh
+echo "SFML 3 build and tests: $((SECONDS - started)) s"
 
 cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELTRISA_WARNINGS_AS_ERRORS=ON \
     -DVELTRISA_SANITIZE=ON -DVELTRISA_BUILD_BENCHMARKS=OFF

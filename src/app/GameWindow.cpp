@@ -21,13 +21,6 @@ GameWindow::GameWindow(const GameImages& images, int scale) : images_(images), s
         }
     }
     sfml::openWindow(window_, windowSettingsAt(scale_));
-    // Centred on the desktop: the graphics library's own placement centres
-    // the window's height on the desktop's width, which can leave an
-    // enlarged window hanging off the bottom of the screen.
-    const sfml::DesktopSize desktop = sfml::desktopSize();
-    const sf::Vector2u size = window_.getSize();
-    window_.setPosition(sf::Vector2i((static_cast<int>(desktop.width) - static_cast<int>(size.x)) / 2,
-                                     (static_cast<int>(desktop.height) - static_cast<int>(size.y)) / 2));
     // The island-and-crown icon in the title bar and the task switcher; a
     // missing icon file leaves the desktop's default.
     const sf::Vector2u iconSize = images.windowIcon.getSize();

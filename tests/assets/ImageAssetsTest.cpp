@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "view/sfml/SfmlPort.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -30,16 +31,16 @@ struct Rect {
 bool anyOpaque(const sf::Image& image, Rect r) {
     for (unsigned y = r.top; y < r.top + r.height; ++y)
         for (unsigned x = r.left; x < r.left + r.width; ++x)
-            if (image.getPixel(x, y).a > 0) return true;
+            if (veltrisa::sfml::pixelAt(image, x, y).a > 0) return true;
     return false;
 }
 
 // Pixels of r whose alpha is not `alpha`.
-unsigned countAlphaOtherThan(const sf::Image& image, Rect r, sf::Uint8 alpha) {
+unsigned countAlphaOtherThan(const sf::Image& image, Rect r, std::uint8_t alpha) {
     unsigned n = 0;
     for (unsigned y = r.top; y < r.top + r.height; ++y)
         for (unsigned x = r.left; x < r.left + r.width; ++x)
-            if (image.getPixel(x, y).a != alpha) ++n;
+            if (veltrisa::sfml::pixelAt(image, x, y).a != alpha) ++n;
     return n;
 }
 
@@ -96,7 +97,7 @@ TEST(MapImage, EveryPixelIsOneOfTheFiveTerrainColoursAndEachIsUsed) {
     unsigned strangers = 0;
     for (unsigned y = 0; y < map.getSize().y; ++y)
         for (unsigned x = 0; x < map.getSize().x; ++x) {
-            const int i = terrainIndex(map.getPixel(x, y));
+            const int i = terrainIndex(veltrisa::sfml::pixelAt(map, x, y));
             if (i < 0)
                 ++strangers;
             else
@@ -116,7 +117,7 @@ TEST(MapImage, MostBoardWindowsShowBothLandAndSea) {
             bool land = false, sea = false;
             for (unsigned y = top; y < top + 12; ++y)
                 for (unsigned x = left; x < left + 12; ++x)
-                    (terrainIndex(map.getPixel(x, y)) == 0 ? sea : land) = true;
+                    (terrainIndex(veltrisa::sfml::pixelAt(map, x, y)) == 0 ? sea : land) = true;
             if (land && sea) ++both;
         }
     EXPECT_GT(both, 132u * 132u * 85u / 100u);
@@ -171,7 +172,7 @@ protected:
     }
     Rect cell() const { return {GetParam().column * 64, GetParam().row * 64, 64, 64}; }
     sf::Color at(unsigned x, unsigned y) const {
-        return sheet().getPixel(cell().left + x, cell().top + y);
+        return veltrisa::sfml::pixelAt(sheet(), cell().left + x, cell().top + y);
     }
 };
 
@@ -198,7 +199,7 @@ TEST_P(BlockCell, FillsItsTopFaceAndStaysInsideItsFootprint) {
         // a block has 16 rows of side below its top face; a highlight has none
         const unsigned last = diamondBottom(x) + (terrain ? 16 : 0);
         for (unsigned y = 0; y < 64; ++y) {
-            const sf::Uint8 a = at(x, y).a;
+            const std::uint8_t a = at(x, y).a;
             if (y < diamondTop(x) || y > last)
                 outside += a != 0;
             else if (terrain)
@@ -208,7 +209,7 @@ TEST_P(BlockCell, FillsItsTopFaceAndStaysInsideItsFootprint) {
     EXPECT_EQ(outside, 0u);
     EXPECT_EQ(holes, 0u);
     if (!terrain) {
-        const sf::Uint8 centre = at(32, 32).a;
+        const std::uint8_t centre = at(32, 32).a;
         EXPECT_GT(centre, 0);
         EXPECT_LT(centre, 255) << "the terrain must show through a highlight";
     }
@@ -251,7 +252,7 @@ TEST(GuiImage, NamePlateIsPlainAndLightForTheDarkBrownLifeLine) {
     const sf::Image gui = load("gui.png");
     for (unsigned y = 13; y < 13 + 36; ++y)
         for (unsigned x = 21; x < 21 + 215; ++x) {
-            const sf::Color c = gui.getPixel(x, y);
+            const sf::Color c = veltrisa::sfml::pixelAt(gui, x, y);
             ASSERT_GE(c.r + c.g + c.b, 3u * 200u) << "at panel (" << x << ", " << y << ")";
         }
 }
@@ -276,13 +277,13 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
     for (const Rect& b : buttons) {
         // the middle of each rim belongs to the button's own dark edge,
         // not to the parchment around it
-        const sf::Color edges[] = {gui.getPixel(b.left, b.top + 16),
-                                   gui.getPixel(b.left + b.width - 1, b.top + 16),
-                                   gui.getPixel(b.left + b.width / 2, b.top),
-                                   gui.getPixel(b.left + b.width / 2, b.top + b.height - 1)};
+        const sf::Color edges[] = {veltrisa::sfml::pixelAt(gui, b.left, b.top + 16),
+                                   veltrisa::sfml::pixelAt(gui, b.left + b.width - 1, b.top + 16),
+                                   veltrisa::sfml::pixelAt(gui, b.left + b.width / 2, b.top),
+                                   veltrisa::sfml::pixelAt(gui, b.left + b.width / 2, b.top + b.height - 1)};
         for (const sf::Color& c : edges)
             EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
-        const sf::Color outside = gui.getPixel(b.left - 1, b.top + 16);
+        const sf::Color outside = veltrisa::sfml::pixelAt(gui, b.left - 1, b.top + 16);
         EXPECT_GT(outside.r + outside.g + outside.b, 3u * 150u) << "left of button at x " << b.left;
     }
 }

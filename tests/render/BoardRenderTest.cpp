@@ -15,6 +15,7 @@
 #include "view/BoardScenes.h"
 #include "view/SpriteSheets.h"
 #include "view/SpriteBatch.h"
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
@@ -98,7 +99,7 @@ protected:
         EXPECT_TRUE(texture.loadFromImage(sheet_));
         texture.setSmooth(false);
         sf::RenderTexture target;
-        EXPECT_TRUE(target.create(WindowWidth, WindowHeight));
+        EXPECT_TRUE(veltrisa::sfml::makeRenderTexture(target, WindowWidth, WindowHeight));
         target.clear(sf::Color::Black);
         auto batch = std::make_unique<SpriteBatch>();
         batch->draw(target, texture, draws);
@@ -108,7 +109,7 @@ protected:
 
     sf::Image reference(const BoardDrawList& draws, float shiftX = 0.0F, float shiftY = 0.0F) {
         sf::Image picture;
-        picture.create(WindowWidth, WindowHeight, sf::Color::Black);
+        veltrisa::sfml::makeImage(picture, WindowWidth, WindowHeight, sf::Color::Black);
         EXPECT_TRUE(composeReference(picture, sheet_, draws.begin(), draws.end(), shiftX, shiftY));
         return picture;
     }
@@ -116,8 +117,8 @@ protected:
     // Keeps both pictures next to the test for a look when they differ.
     void keepForInspection(const sf::Image& actual, const sf::Image& expected) {
         const std::string stem = std::string("board-render-") + sheetName({GetParam(), 0});
-        actual.saveToFile(stem + "-actual.png");
-        expected.saveToFile(stem + "-expected.png");
+        EXPECT_TRUE(actual.saveToFile(stem + "-actual.png"));
+        EXPECT_TRUE(expected.saveToFile(stem + "-expected.png"));
     }
 
     sf::Image sheet_;

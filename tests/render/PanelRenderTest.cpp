@@ -29,6 +29,7 @@
 #include "view/GameImages.h"
 #include "view/StatusText.h"
 #include "world/RandomSource.h"
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
@@ -79,7 +80,7 @@ const BarPlace Bars[10] = {
 
 sf::Image expectedPanel(const sf::Image& gui, const sf::Image& tiles, const Creature& shown) {
     sf::Image picture;
-    picture.create(FrameWidth, FrameHeight, sf::Color::Black);
+    veltrisa::sfml::makeImage(picture, FrameWidth, FrameHeight, sf::Color::Black);
     drawCell(picture, gui, 0, 0, 256, 320, 272, 100);
     for (const BarPlace& bar : Bars) {
         drawCell(picture, gui, 0, 320, 17, 12, bar.x, bar.y);
@@ -98,7 +99,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(testing::renderDisplayReady()) << testing::renderDisplayError();
         target_ = std::make_unique<sf::RenderTexture>();
-        ASSERT_TRUE(target_->create(FrameWidth, FrameHeight));
+        ASSERT_TRUE(sfml::makeRenderTexture(*target_, FrameWidth, FrameHeight));
         renderer_ = std::make_unique<SceneRenderer>();
         images_ = std::make_unique<GameImages>();
     }
@@ -133,8 +134,8 @@ protected:
         int strongestSum = -1;
         for (unsigned y = 0; y < FrameHeight; ++y) {
             for (unsigned x = 0; x < FrameWidth; ++x) {
-                const sf::Color p = with.getPixel(x, y);
-                if (p == without.getPixel(x, y)) {
+                const sf::Color p = veltrisa::sfml::pixelAt(with, x, y);
+                if (p == veltrisa::sfml::pixelAt(without, x, y)) {
                     continue;
                 }
                 ink.left = std::min(ink.left, static_cast<int>(x));
@@ -172,8 +173,8 @@ Creature creature(std::int32_t species, std::initializer_list<std::int32_t> trai
     std::string first;
     for (unsigned y = 0; y < FrameHeight; ++y) {
         for (unsigned x = 0; x < FrameWidth; ++x) {
-            const sf::Color a = actual.getPixel(x, y);
-            const sf::Color e = expected.getPixel(x, y);
+            const sf::Color a = veltrisa::sfml::pixelAt(actual, x, y);
+            const sf::Color e = veltrisa::sfml::pixelAt(expected, x, y);
             if (a != e && differing++ == 0) {
                 char text[160];
                 std::snprintf(text, sizeof text, "first at (%u, %u): drawn (%d, %d, %d, %d), expected (%d, %d, %d, %d)",
@@ -334,7 +335,7 @@ TEST_F(PanelRender, SelectedCreatureFrameShowsPanelAndLifeLine) {
     ASSERT_EQ(scene->panel.size(), 21U);
     ASSERT_EQ(scene->portrait.size(), 1U);
     const sf::Image frame = paint(*scene, game->statusText);
-    frame.saveToFile("panel-over-board.png");
+    EXPECT_TRUE(frame.saveToFile("panel-over-board.png"));
 
     const Ink ink = inkOf(*scene, game->statusText);
     ASSERT_TRUE(ink.found());

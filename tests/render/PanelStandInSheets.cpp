@@ -7,10 +7,20 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa::testing {
 
 namespace {
+
+void writePng(const sf::Image& image, const std::string& path) {
+    if (!image.saveToFile(path)) {
+        throw std::runtime_error("cannot write " + path);
+    }
+}
 
 std::uint8_t clampByte(int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
@@ -21,7 +31,7 @@ sf::Color shade(sf::Color c, int by) {
 void fillRect(sf::Image& image, int left, int top, int width, int height, sf::Color colour) {
     for (int y = top; y < top + height; ++y) {
         for (int x = left; x < left + width; ++x) {
-            image.setPixel(static_cast<unsigned>(x), static_cast<unsigned>(y), colour);
+            veltrisa::sfml::setPixel(image, static_cast<unsigned>(x), static_cast<unsigned>(y), colour);
         }
     }
 }
@@ -44,7 +54,7 @@ void disc(sf::Image& image, int cellLeft, int cellTop, float cx, float cy, float
             }
             sf::Color c = shade(colour, y < cy - radius / 3 ? 30 : 0);
             c.a = cover >= 1.0F ? 255 : clampByte(static_cast<int>(cover * 255.0F));
-            image.setPixel(static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), c);
+            veltrisa::sfml::setPixel(image, static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), c);
         }
     }
 }
@@ -63,7 +73,7 @@ void block(sf::Image& image, int cellLeft, int cellTop, sf::Color top) {
             } else {
                 continue;
             }
-            image.setPixel(static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), c);
+            veltrisa::sfml::setPixel(image, static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), c);
         }
     }
 }
@@ -73,7 +83,7 @@ void diamondOutline(sf::Image& image, int cellLeft, int cellTop, sf::Color colou
         const int half = y <= 15 ? 2 * y + 1 : 63 - 2 * y;
         for (int x : {32 - half, 31 + half, 33 - half, 30 + half}) {
             if (x >= 0 && x < 64) {
-                image.setPixel(static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), colour);
+                veltrisa::sfml::setPixel(image, static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), colour);
             }
         }
     }
@@ -87,21 +97,21 @@ std::string newFolder(const char* kind) {
 }
 
 void writeOthers(const std::string& folder) {
-    noisySheet(143, 143, 3).saveToFile(folder + "/maps.png");
-    noisySheet(800, 480, 4).saveToFile(folder + "/veltrisa.png");
+    writePng(noisySheet(143, 143, 3), folder + "/maps.png");
+    writePng(noisySheet(800, 480, 4), folder + "/veltrisa.png");
 }
 
 }  // namespace
 
 sf::Image noisySheet(unsigned width, unsigned height, unsigned salt) {
     sf::Image image;
-    image.create(width, height);
+    veltrisa::sfml::makeImage(image, width, height, sf::Color::Black);
     for (unsigned y = 0; y < height; ++y) {
         for (unsigned x = 0; x < width; ++x) {
             const unsigned mix = x * 7919U + y * 104729U + salt * 31U;
             const unsigned kind = (x / 3 + y / 2 + salt) % 5;
             const std::uint8_t alpha = kind == 0 ? 0 : kind == 1 ? static_cast<std::uint8_t>(mix % 254 + 1) : 255;
-            image.setPixel(x, y,
+            veltrisa::sfml::setPixel(image, x, y,
                            sf::Color(static_cast<std::uint8_t>(mix), static_cast<std::uint8_t>(mix >> 8),
                                      static_cast<std::uint8_t>(x * 3 + y * 5 + salt), alpha));
         }
@@ -113,7 +123,7 @@ sf::Image legibleGuiSheet() {
     const sf::Color parchment(226, 204, 158);
     const sf::Color ink(92, 66, 32);
     sf::Image gui;
-    gui.create(256, 332, sf::Color::Transparent);
+    veltrisa::sfml::makeImage(gui, 256, 332, sf::Color::Transparent);
     fillRect(gui, 0, 0, 256, 320, parchment);
     for (int i = 0; i < 3; ++i) {
         outlineRect(gui, i, i, 256 - 2 * i, 320 - 2 * i, shade(ink, 20 * i));
@@ -148,7 +158,7 @@ sf::Image legibleGuiSheet() {
 
 sf::Image legibleTileSheet() {
     sf::Image tiles;
-    tiles.create(256, 256, sf::Color::Transparent);
+    veltrisa::sfml::makeImage(tiles, 256, 256, sf::Color::Transparent);
     block(tiles, 0, 0, sf::Color(60, 110, 190));    // terrain 1: sea
     block(tiles, 64, 0, sf::Color(60, 140, 70));    // terrain 2: forest
     diamondOutline(tiles, 128, 0, sf::Color(255, 255, 255, 220));
@@ -167,16 +177,16 @@ sf::Image legibleTileSheet() {
 
 std::string writeNoisySheets() {
     const std::string folder = newFolder("noisy");
-    noisySheet(256, 332, 1).saveToFile(folder + "/gui.png");
-    noisySheet(256, 256, 2).saveToFile(folder + "/tiles.png");
+    writePng(noisySheet(256, 332, 1), folder + "/gui.png");
+    writePng(noisySheet(256, 256, 2), folder + "/tiles.png");
     writeOthers(folder);
     return folder;
 }
 
 std::string writeLegibleSheets() {
     const std::string folder = newFolder("legible");
-    legibleGuiSheet().saveToFile(folder + "/gui.png");
-    legibleTileSheet().saveToFile(folder + "/tiles.png");
+    writePng(legibleGuiSheet(), folder + "/gui.png");
+    writePng(legibleTileSheet(), folder + "/tiles.png");
     writeOthers(folder);
     return folder;
 }

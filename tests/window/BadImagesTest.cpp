@@ -29,6 +29,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
@@ -126,9 +127,11 @@ void breakImage(const BrokenImage& broken, const fs::path& target) {
             sf::Image whole;
             if (!whole.loadFromFile(good.string())) throw std::runtime_error("cannot read " + good.string());
             sf::Image corner;
-            corner.create(broken.smallWidth, broken.smallHeight);
-            corner.copy(whole, 0, 0, sf::IntRect(0, 0, static_cast<int>(broken.smallWidth),
-                                                 static_cast<int>(broken.smallHeight)));
+            veltrisa::sfml::makeImage(corner, broken.smallWidth, broken.smallHeight, sf::Color::Black);
+            if (!veltrisa::sfml::copyImage(corner, 0, 0, whole, 0, 0, static_cast<int>(broken.smallWidth),
+                                           static_cast<int>(broken.smallHeight))) {
+                throw std::runtime_error(good.string() + " is smaller than its cut-off corner");
+            }
             if (!corner.saveToFile(target.string())) throw std::runtime_error("cannot write " + target.string());
             return;
         }

@@ -36,6 +36,7 @@
 #include "world/CreatureRoster.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
@@ -222,7 +223,7 @@ std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Ar
             bobbing->push(d.cell, d.x, d.cell == terrainSprites.crownMarker ? d.y + static_cast<float>(bob) : d.y);
         }
         sf::Image picture;
-        picture.create(ScreenWidth, ScreenHeight, sf::Color::Black);
+        veltrisa::sfml::makeImage(picture, ScreenWidth, ScreenHeight, sf::Color::Black);
         EXPECT_TRUE(testing::composeReference(picture, art.tiles, bobbing->begin(), bobbing->end()));
         EXPECT_TRUE(testing::composeReference(picture, art.gui, panel.begin(), panel.end()));
         EXPECT_TRUE(testing::composeReference(picture, art.tiles, portrait.begin(), portrait.end()));

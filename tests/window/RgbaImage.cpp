@@ -5,7 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include <SFML/Graphics/Image.hpp>
+#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa::xharness {
 namespace {
@@ -88,8 +88,8 @@ void savePng(const RgbaImage& image, const std::string& path) {
         throw std::runtime_error("cannot save an empty image to " + path);
     }
     sf::Image picture;
-    picture.create(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
-                   image.pixels.data());
+    veltrisa::sfml::makeImage(picture, static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
+                              image.pixels.data());
     if (!picture.saveToFile(path)) throw std::runtime_error("cannot save PNG " + path);
 }
 

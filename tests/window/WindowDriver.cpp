@@ -1,6 +1,5 @@
 #include "XlibSupport.h"
 
-#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -43,19 +42,17 @@ bool WindowDriver::isViewable() const {
 bool WindowDriver::waitUntilDrawn(Milliseconds timeout) const {
     const auto deadline = Clock::now() + timeout;
     while (true) {
-        // A window partly off the screen cannot be read yet: a program may
-        // open its window and move it into place just after.
-        std::optional<RgbaImage> frame;
         if (isViewable()) {
+            // A window that is still being placed may hang off the screen
+            // for a moment, where X cannot read it: that is not drawn yet.
             try {
-                frame = grab();
+                const RgbaImage frame = grab();
+                if (compareImages(RgbaImage(frame.width, frame.height, XvfbServer::rootBackground), frame)
+                        .differingPixels > 0) {
+                    return true;
+                }
             } catch (const std::runtime_error&) {
-                frame.reset();
             }
-        }
-        if (frame && compareImages(RgbaImage(frame->width, frame->height, XvfbServer::rootBackground), *frame)
-                             .differingPixels > 0) {
-            return true;
         }
         if (Clock::now() >= deadline) return false;
         std::this_thread::sleep_for(Milliseconds(30));

@@ -68,6 +68,14 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     if (settings.resizable) style |= sf::Style::Resize;
     window.create(sf::VideoMode(settings.width, settings.height, settings.bitsPerPixel), settings.title, style,
                   context);
+    // SFML 2.5 on X11 centres the window's height on the desktop's width, so
+    // a window enlarged with --scale hangs off the bottom of the screen.
+    // Centred here, as on SFML 3.
+    const DesktopSize desktop = desktopSize();
+    if (desktop.width >= settings.width && desktop.height >= settings.height) {
+        window.setPosition(sf::Vector2i(static_cast<int>(desktop.width - settings.width) / 2,
+                                        static_cast<int>(desktop.height - settings.height) / 2));
+    }
     window.setFramerateLimit(settings.frameRateLimit);
 }
 
@@ -116,6 +124,8 @@ bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& sourc
     target.copy(source, x, y, sf::IntRect(left, top, width, height));
     return true;
 }
+
+bool makeTexture(sf::Texture& texture, unsigned width, unsigned height) { return texture.create(width, height); }
 
 bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
     return texture.create(width, height);

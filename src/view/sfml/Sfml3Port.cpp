@@ -55,6 +55,14 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     if (settings.resizable) style |= sf::Style::Resize;
     window.create(sf::VideoMode({settings.width, settings.height}, settings.bitsPerPixel), settings.title, style,
                   sf::State::Windowed, context);
+    // SFML 3.0 on X11 opens a window with its top-left corner at the middle
+    // of the screen less half the window, so most of it hangs off the lower
+    // right; SFML 2 centres it. Centred here, it opens where it did.
+    const sf::Vector2u desktop = sf::VideoMode::getDesktopMode().size;
+    if (desktop.x >= settings.width && desktop.y >= settings.height) {
+        window.setPosition({static_cast<int>(desktop.x - settings.width) / 2,
+                            static_cast<int>(desktop.y - settings.height) / 2});
+    }
     window.setFramerateLimit(settings.frameRateLimit);
 }
 
@@ -72,7 +80,7 @@ DesktopSize desktopSize() {
     return {desktop.size.x, desktop.size.y};
 }
 
-void setWindowIcon(sf::Window& window, const sf::Image& icon) { window.setIcon(icon); }
+void setWindowIcon(sf::Window& window, const sf::Image& icon) { window.setIcon(icon.getSize(), icon.getPixelsPtr()); }
 
 void makeImage(sf::Image& image, unsigned width, unsigned height, sf::Color fill) {
     image.resize({width, height}, fill);
@@ -89,6 +97,10 @@ void setPixel(sf::Image& image, unsigned x, unsigned y, sf::Color colour) { imag
 bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& source, int left, int top, int width,
                int height) {
     return target.copy(source, {x, y}, sf::IntRect({left, top}, {width, height}));
+}
+
+bool makeTexture(sf::Texture& texture, unsigned width, unsigned height) {
+    return texture.resize({width, height});
 }
 
 bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {

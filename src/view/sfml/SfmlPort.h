@@ -15,6 +15,7 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
 
 #include "WindowEvent.h"
 #include "WindowSettings.h"
@@ -56,6 +57,9 @@ void setPixel(sf::Image& image, unsigned x, unsigned y, sf::Color colour);
 // `source` or (x, y) lies outside `target`.
 bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& source, int left, int top, int width,
                int height);
+
+// A blank texture of the given size.
+bool makeTexture(sf::Texture& texture, unsigned width, unsigned height);
 
 // An off-screen picture of the given size to draw into.
 bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height);

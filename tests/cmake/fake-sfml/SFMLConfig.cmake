@@ -1,0 +1,1 @@
+set(SFML_FOUND TRUE)
