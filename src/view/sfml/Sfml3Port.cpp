@@ -1,5 +1,6 @@
 // The window layer on SFML 3.
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include "SfmlPort.h"
 
@@ -72,6 +73,11 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
         }
     }
     return false;
+}
+
+DesktopSize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.size.x, desktop.size.y};
 }
 
 void setWindowIcon(sf::Window& window, const sf::Image& icon) { window.setIcon(icon.getSize(), icon.getPixelsPtr()); }

@@ -31,6 +31,13 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings);
 // none is left.
 bool pollWindowEvent(sf::Window& window, WindowEvent& event);
 
+// The desktop's size in pixels, as the windowing system reports it.
+struct DesktopSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+DesktopSize desktopSize();
+
 void setWindowIcon(sf::Window& window, const sf::Image& icon);
 
 // --- pictures ---
