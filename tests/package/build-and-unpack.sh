@@ -35,9 +35,10 @@ field() { dpkg-deb --field "$deb" "$1"; }
 depends="$(field Depends)"
 echo "Depends: $depends"
 # dpkg-shlibdeps fills these in from the binary; without it the game would
-# install on a machine that cannot run it.
-for library in libsfml-graphics2.5 libsfml-window2.5 libsfml-system2.5 libstdc++6 libc6; do
-    [[ "$depends" == *"$library"* ]] || fail "Depends lacks $library"
+# install on a machine that cannot run it. SFML's packages carry the
+# release's SFML version in their names (2.5 on Debian 12, 2.6 on 13).
+for library in 'libsfml-graphics[0-9.]+' 'libsfml-window[0-9.]+' 'libsfml-system[0-9.]+' 'libstdc\+\+6' 'libc6'; do
+    [[ "$depends" =~ (^|[ ,])$library([ ,]|$) ]] || fail "Depends lacks $library"
 done
 
 root="$work_dir/root"
