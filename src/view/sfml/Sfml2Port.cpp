@@ -70,12 +70,7 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
                   context);
     // SFML 2.5 on X11 centres the window's height on the desktop's width, so
     // a window enlarged with --scale hangs off the bottom of the screen.
-    // Centred here, as on SFML 3.
-    const DesktopSize desktop = desktopSize();
-    if (desktop.width >= settings.width && desktop.height >= settings.height) {
-        window.setPosition(sf::Vector2i(static_cast<int>(desktop.width - settings.width) / 2,
-                                        static_cast<int>(desktop.height - settings.height) / 2));
-    }
+    centreOnDesktop(window, settings);
     window.setFramerateLimit(settings.frameRateLimit);
 }
 

@@ -57,12 +57,8 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
                   sf::State::Windowed, context);
     // SFML 3.0 on X11 opens a window with its top-left corner at the middle
     // of the screen less half the window, so most of it hangs off the lower
-    // right; SFML 2 centres it. Centred here, it opens where it did.
-    const sf::Vector2u desktop = sf::VideoMode::getDesktopMode().size;
-    if (desktop.x >= settings.width && desktop.y >= settings.height) {
-        window.setPosition({static_cast<int>(desktop.x - settings.width) / 2,
-                            static_cast<int>(desktop.y - settings.height) / 2});
-    }
+    // right.
+    centreOnDesktop(window, settings);
     window.setFramerateLimit(settings.frameRateLimit);
 }
 

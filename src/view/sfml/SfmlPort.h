@@ -38,6 +38,11 @@ struct DesktopSize {
 };
 DesktopSize desktopSize();
 
+// Puts a window that fits the desktop in its middle. Each SFML places a new
+// window its own way on X11, none of them in the middle, so openWindow
+// does this on every version.
+void centreOnDesktop(sf::Window& window, const WindowSettings& settings);
+
 void setWindowIcon(sf::Window& window, const sf::Image& icon);
 
 // --- pictures ---
