@@ -1,42 +1,152 @@
-# Where an installed Veltrisa keeps its files, under any prefix:
-#   bin/veltrisa                                   the game
-#   share/veltrisa/images/                         its pictures (found from bin/ as ../share/veltrisa/images)
-#   share/applications/veltrisa.desktop            the menu entry
-#   share/icons/hicolor/<size>x<size>/apps/        the icon at each size, and scalable/ as SVG
-#   share/doc/veltrisa/                            the README and the licence of the embedded font
-# The layout is fixed rather than taken from GNUInstallDirs: the game finds
-# its images relative to its own executable, so bin/ and share/ must stay
-# siblings.
+# Where an installed Veltrisa keeps its files. Two layouts share one list of
+# files (veltrisa_install_files below) and differ in where the program and
+# its pictures go:
+#
+#   cmake --install, under any prefix (component "game", the default):
+#     bin/veltrisa                     the game
+#     share/veltrisa/images/           its pictures (found from bin/ as ../share/veltrisa/images)
+#     share/doc/veltrisa/              the README, LICENSE and the licence texts
+#
+#   the Debian package, Debian's games layout under /usr (component
+#   "debian", left out of a plain install):
+#     games/veltrisa                   the game
+#     share/games/veltrisa/images/     its pictures (found from games/ as ../share/games/veltrisa/images)
+#     share/doc/veltrisa/              the README, copyright (every licence, machine-readable) and changelog.gz
+#
+#   both:
+#     share/applications/<id>.desktop  the menu entry
+#     share/metainfo/<id>.metainfo.xml what software centres read
+#     share/icons/hicolor/             the icon at each size, and scalable/ as SVG
+#     share/man/man6/veltrisa.6.gz     the manual page
+#
+# The layouts are fixed rather than taken from GNUInstallDirs: the game finds
+# its pictures relative to its own executable.
 
-install(TARGETS veltrisa RUNTIME DESTINATION bin)
-install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION share/veltrisa/images
-        FILES_MATCHING PATTERN "*.png")
-install(FILES "${CMAKE_CURRENT_LIST_DIR}/veltrisa.desktop" DESTINATION share/applications)
-foreach(size 32 48 64 128 256)
-  install(FILES "${PROJECT_SOURCE_DIR}/art/icon/veltrisa-${size}.png"
-          DESTINATION "share/icons/hicolor/${size}x${size}/apps" RENAME veltrisa.png)
+include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
+
+# The id software centres know the game by; the menu entry is named after it.
+set(VELTRISA_APP_ID org.veltrisa.Veltrisa)
+veltrisa_rfc2822_day(VELTRISA_RELEASE_TIME "${VELTRISA_RELEASE_DAY}" VELTRISA_RELEASE_EPOCH)
+
+set(generated "${PROJECT_BINARY_DIR}/packaging")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/veltrisa.6.in" "${generated}/veltrisa.6" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/${VELTRISA_APP_ID}.metainfo.xml.in"
+               "${generated}/${VELTRISA_APP_ID}.metainfo.xml" @ONLY)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/changelog.in" "${generated}/changelog" @ONLY)
+
+# The copyright file carries every licence's full text, each taken from the
+# one copy in the source tree and indented as the format wants it: one
+# space before each line, a lone dot for an empty one.
+function(veltrisa_dep5_text out text)
+  string(REGEX REPLACE "\n+$" "" text "${text}")
+  string(REPLACE "\n" "\n " text " ${text}")
+  # Twice, as two empty lines in a row share the line break between them.
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  string(REPLACE "\n \n" "\n .\n" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+file(READ "${PROJECT_SOURCE_DIR}/LICENSES/Zlib.txt" zlib_text)
+string(REGEX REPLACE "^Copyright[^\n]*\n\n" "" zlib_text "${zlib_text}")
+veltrisa_dep5_text(VELTRISA_ZLIB_TEXT "${zlib_text}")
+file(READ "${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-4.0.txt" cc_by_text)
+veltrisa_dep5_text(VELTRISA_CC_BY_TEXT "${cc_by_text}")
+# The font's licence is itself in this format: its paragraph for the font
+# files holds the copyright, then "License: bitstream-vera" and the text,
+# already indented, up to the next empty line.
+file(READ "${PROJECT_SOURCE_DIR}/third_party/dejavu/LICENSE" font_licence)
+string(FIND "${font_licence}" "\nCopyright: " copyright_at)
+string(FIND "${font_licence}" "\nLicense: bitstream-vera\n" licence_at)
+if(copyright_at LESS 0 OR licence_at LESS copyright_at)
+  message(FATAL_ERROR "third_party/dejavu/LICENSE no longer holds the font's bitstream-vera paragraph")
+endif()
+math(EXPR copyright_from "${copyright_at} + 12")
+math(EXPR copyright_length "${licence_at} - ${copyright_from}")
+string(SUBSTRING "${font_licence}" ${copyright_from} ${copyright_length} VELTRISA_FONT_COPYRIGHT)
+string(REGEX REPLACE " +\n" "\n" VELTRISA_FONT_COPYRIGHT "${VELTRISA_FONT_COPYRIGHT}")
+string(REGEX REPLACE " +$" "" VELTRISA_FONT_COPYRIGHT "${VELTRISA_FONT_COPYRIGHT}")
+math(EXPR text_from "${licence_at} + 25")
+string(SUBSTRING "${font_licence}" ${text_from} -1 font_text)
+string(FIND "${font_text}" "\n\n" text_end)
+string(SUBSTRING "${font_text}" 0 ${text_end} VELTRISA_FONT_LICENCE_TEXT)
+configure_file("${CMAKE_CURRENT_LIST_DIR}/copyright.in" "${generated}/copyright" @ONLY)
+
+# Compressed as Debian ships them: best compression, and neither the name
+# nor the time in the header, so that every build gives the same bytes.
+find_program(VELTRISA_GZIP gzip)
+if(NOT VELTRISA_GZIP)
+  message(FATAL_ERROR "gzip not found; it compresses the manual page and the changelog")
+endif()
+foreach(document veltrisa.6 changelog)
+  execute_process(COMMAND "${VELTRISA_GZIP}" -9nkf "${generated}/${document}" RESULT_VARIABLE gzip_result)
+  if(NOT gzip_result EQUAL 0)
+    message(FATAL_ERROR "gzip could not compress ${generated}/${document}")
+  endif()
 endforeach()
-install(FILES "${PROJECT_SOURCE_DIR}/art/icon/veltrisa-icon.svg"
-        DESTINATION share/icons/hicolor/scalable/apps RENAME veltrisa.svg)
-install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION share/doc/veltrisa)
 
-# The status line's font is built into the game; its licence travels with
-# it, named after the font's folder (third_party/dejavu/LICENSE becomes
-# dejavu-LICENSE).
+# Everything an installed game has, in one layout. `component` is "game" or
+# "debian"; the Debian one is installed only when asked for by name.
+function(veltrisa_install_files component program_dir images_dir)
+  set(only_by_name "")
+  if(component STREQUAL "debian")
+    set(only_by_name EXCLUDE_FROM_ALL)
+  endif()
+  set(into COMPONENT ${component} ${only_by_name})
+
+  install(TARGETS veltrisa RUNTIME DESTINATION "${program_dir}" ${into})
+  install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION "${images_dir}" ${into}
+          FILES_MATCHING PATTERN "*.png")
+  install(FILES "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/${VELTRISA_APP_ID}.desktop"
+          DESTINATION share/applications ${into})
+  install(FILES "${generated}/${VELTRISA_APP_ID}.metainfo.xml" DESTINATION share/metainfo ${into})
+  foreach(size 32 48 64 128 256)
+    install(FILES "${PROJECT_SOURCE_DIR}/art/icon/veltrisa-${size}.png"
+            DESTINATION "share/icons/hicolor/${size}x${size}/apps" RENAME veltrisa.png ${into})
+  endforeach()
+  install(FILES "${PROJECT_SOURCE_DIR}/art/icon/veltrisa-icon.svg"
+          DESTINATION share/icons/hicolor/scalable/apps RENAME veltrisa.svg ${into})
+  install(FILES "${generated}/veltrisa.6.gz" DESTINATION share/man/man6 ${into})
+  install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION share/doc/veltrisa ${into})
+endfunction()
+
+veltrisa_install_files(game bin share/veltrisa/images)
+# A plain install keeps the licences as the source tree has them; the
+# embedded font's is named after its folder (third_party/dejavu/LICENSE
+# becomes dejavu-LICENSE).
+install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/veltrisa COMPONENT game)
+install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION share/doc/veltrisa COMPONENT game)
 file(GLOB font_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
                         "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
 foreach(licence IN LISTS font_licences)
   get_filename_component(licence_name "${licence}" NAME)
   get_filename_component(font_folder "${licence}" DIRECTORY)
   get_filename_component(font_name "${font_folder}" NAME)
-  install(FILES "${licence}" DESTINATION share/doc/veltrisa RENAME "${font_name}-${licence_name}")
+  install(FILES "${licence}" DESTINATION share/doc/veltrisa RENAME "${font_name}-${licence_name}" COMPONENT game)
 endforeach()
 
-# The Debian package: `cpack -G DEB` in the build folder. dpkg-shlibdeps
-# works out the libraries it depends on from the game's own binary.
+veltrisa_install_files(debian games share/games/veltrisa/images)
+# Stripped as Debian strips its programs: also without the compiler's
+# .comment and .note notes, which nothing reads.
+install(CODE "execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                              \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/games/veltrisa\" COMMAND_ERROR_IS_FATAL ANY)"
+        COMPONENT debian EXCLUDE_FROM_ALL)
+# Debian gathers every licence into one copyright file, and wants the
+# changelog of a native package compressed beside it.
+install(FILES "${generated}/copyright" "${generated}/changelog.gz" DESTINATION share/doc/veltrisa
+        COMPONENT debian EXCLUDE_FROM_ALL)
+
+# The Debian package: `cpack -G DEB` in the build folder, made from the
+# "debian" component alone. dpkg-shlibdeps works out the libraries it
+# depends on from the game's own binary. The archives take their times from
+# SOURCE_DATE_EPOCH (packaging/ReproducibleCPack.cmake sets it from the last
+# commit when it is not set), so that two builds of one commit give the
+# same bytes.
 set(CPACK_GENERATOR DEB)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/ReproducibleCPack.cmake")
+set(CPACK_VELTRISA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_VELTRISA_RELEASE_EPOCH "${VELTRISA_RELEASE_EPOCH}")
 set(CPACK_PACKAGE_NAME veltrisa)
-set(CPACK_PACKAGE_VENDOR "Veltrisa")
+set(CPACK_PACKAGE_VENDOR "The Veltrisa developers")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small isometric island sandbox with creatures to crown")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY veltrisa)
@@ -46,6 +156,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELTRISA_PACKAGE_MAINTAINER}")
 # CPack puts the summary first and indents these lines below it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Veltrisa is a small single-player sandbox: a 12 by 12 island drawn in

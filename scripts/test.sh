@@ -21,7 +21,7 @@ cd "$(dirname "$0")/.."
 scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev libgl-dev \
-    dpkg-dev file desktop-file-utils \
+    dpkg-dev file desktop-file-utils lintian appstream \
     clang libclang-rt-dev clang-format clang-tidy
 
 jobs="$(nproc)"

@@ -27,6 +27,7 @@ AssetLocator::AssetLocator(const fs::path& workingDir, const fs::path& executabl
         const fs::path executableDir = executablePath.parent_path();
         addFolder(folders_, executableDir / "images");
         addFolder(folders_, executableDir / ".." / "share" / "veltrisa" / "images");
+        addFolder(folders_, executableDir / ".." / "share" / "games" / "veltrisa" / "images");
     }
 }
 

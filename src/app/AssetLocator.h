@@ -24,10 +24,11 @@ struct AssetLookup {
 
 // Finds the game's images wherever the game was started from. The folders
 // are, in order: `images` under the working directory (a player's own
-// images win), `images` next to the executable (a build tree), and
+// images win), `images` next to the executable (a build tree),
 // `../share/veltrisa/images` from the executable's folder (an installed
-// game, under whatever prefix it was installed to). A folder that repeats an
-// earlier one is looked at once.
+// game, under whatever prefix it was installed to), and
+// `../share/games/veltrisa/images` from there (Debian's games layout, the
+// game in /usr/games). A folder that repeats an earlier one is looked at once.
 class AssetLocator {
 public:
     // An empty working directory stands for the process's own (the folder

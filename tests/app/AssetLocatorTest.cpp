@@ -22,6 +22,7 @@ const fs::path InstalledGame = "/opt/games/bin/veltrisa";
 const fs::path InWorkingDir = "/home/ada/images/tiles.png";
 const fs::path NextToGame = "/opt/games/bin/images/tiles.png";
 const fs::path InDataFolder = "/opt/games/share/veltrisa/images/tiles.png";
+const fs::path InGamesDataFolder = "/opt/games/share/games/veltrisa/images/tiles.png";
 
 struct LookupCase {
     const char* name;
@@ -63,18 +64,28 @@ INSTANTIATE_TEST_SUITE_P(
                    {InDataFolder},
                    InDataFolder,
                    {InWorkingDir, NextToGame, InDataFolder}},
+        LookupCase{"DataFolderWinsOverTheGamesDataFolder",
+                   {InDataFolder, InGamesDataFolder},
+                   InDataFolder,
+                   {InWorkingDir, NextToGame, InDataFolder}},
+        LookupCase{"OnlyInTheGamesDataFolder",
+                   {InGamesDataFolder},
+                   InGamesDataFolder,
+                   {InWorkingDir, NextToGame, InDataFolder, InGamesDataFolder}},
         LookupCase{"NowhereNamesEveryPlaceInOrder",
                    {"/home/ada/tiles.png", "/opt/games/share/images/tiles.png", "/opt/games/bin/images/gui.png"},
                    {},
-                   {InWorkingDir, NextToGame, InDataFolder}}),
+                   {InWorkingDir, NextToGame, InDataFolder, InGamesDataFolder}}),
     [](const ::testing::TestParamInfo<LookupCase>& info) { return std::string(info.param.name); });
 
-TEST(AssetLocator, DataFolderFollowsTheExecutableWhereverItIsInstalled) {
+TEST(AssetLocator, DataFoldersFollowTheExecutableWhereverItIsInstalled) {
     const AssetLocator underUsr(Home, "/usr/bin/veltrisa", fakeFiles({}));
+    const AssetLocator inUsrGames(Home, "/usr/games/veltrisa", fakeFiles({"/usr/share/games/veltrisa/images/gui.png"}));
     const AssetLocator underScratch("/", "/tmp/root x/usr/local/bin/veltrisa", fakeFiles({}));
 
-    EXPECT_EQ(underUsr.folders().back(), fs::path("/usr/share/veltrisa/images"));
-    EXPECT_EQ(underScratch.folders().back(), fs::path("/tmp/root x/usr/local/share/veltrisa/images"));
+    EXPECT_EQ(underUsr.folders()[2], fs::path("/usr/share/veltrisa/images"));
+    EXPECT_EQ(inUsrGames.locate("gui.png").found, fs::path("/usr/share/games/veltrisa/images/gui.png"));
+    EXPECT_EQ(underScratch.folders()[2], fs::path("/tmp/root x/usr/local/share/veltrisa/images"));
 }
 
 TEST(AssetLocator, StartedFromTheExecutablesFolderLooksThereOnce) {
@@ -82,7 +93,8 @@ TEST(AssetLocator, StartedFromTheExecutablesFolderLooksThereOnce) {
 
     const AssetLookup lookup = locator.locate("gui.png");
 
-    EXPECT_EQ(lookup.tried, (std::vector<fs::path>{"/build/images/gui.png", "/share/veltrisa/images/gui.png"}));
+    EXPECT_EQ(lookup.tried, (std::vector<fs::path>{"/build/images/gui.png", "/share/veltrisa/images/gui.png",
+                                                   "/share/games/veltrisa/images/gui.png"}));
 }
 
 TEST(AssetLocator, UnknownExecutableSearchesOnlyTheWorkingDirectory) {
@@ -108,7 +120,8 @@ TEST(AssetLocator, MissingImageMessageIsOneLineNamingEachPlaceInOrder) {
 
     EXPECT_EQ(out.str(),
               "Veltrisa: image \"tiles.png\" not found; looked for /home/ada/images/tiles.png, "
-              "/opt/games/bin/images/tiles.png, /opt/games/share/veltrisa/images/tiles.png\n");
+              "/opt/games/bin/images/tiles.png, /opt/games/share/veltrisa/images/tiles.png, "
+              "/opt/games/share/games/veltrisa/images/tiles.png\n");
 }
 
 TEST(AssetLocator, RealFileSystemCountsOnlyRegularFiles) {

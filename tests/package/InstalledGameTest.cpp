@@ -25,7 +25,7 @@ const std::filesystem::path InstalledRoot = VELTRISA_INSTALLED_ROOT;
 
 class InstalledGame : public ::testing::Test {
 protected:
-    void SetUp() override { session = startGame((InstalledRoot / "usr/bin/veltrisa").string(), "/"); }
+    void SetUp() override { session = startGame((InstalledRoot / "usr/games/veltrisa").string(), "/"); }
     void TearDown() override { printGameOutputIfFailed(session.get()); }
 
     std::unique_ptr<GameSession> session;
@@ -33,9 +33,9 @@ protected:
 
 TEST_F(InstalledGame, StartedFromRootFindsItsImagesAndClosesCleanly) {
     // / holds no images/ and the executable's folder none either: everything
-    // the game shows comes from usr/share/veltrisa/images.
+    // the game shows comes from usr/share/games/veltrisa/images.
     ASSERT_FALSE(std::filesystem::exists("/images"));
-    ASSERT_FALSE(std::filesystem::exists(InstalledRoot / "usr/bin/images"));
+    ASSERT_FALSE(std::filesystem::exists(InstalledRoot / "usr/games/images"));
 
     sf::Image title;
     ASSERT_TRUE(title.loadFromFile(SourceImagesFolder + "/veltrisa.png"));

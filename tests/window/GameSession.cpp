@@ -32,7 +32,8 @@ WindowDriver findDrawnWindow(DisplayConnection& display, GameProcess& process,
 }  // namespace
 
 GameSession::GameSession(const SessionOptions& options)
-    : process_(launchFor(options, server_)),
+    : server_(std::chrono::seconds(15), options.screen),
+      process_(launchFor(options, server_)),
       display_(server_.displayName()),
       window_(findDrawnWindow(display_, process_, options)) {}
 

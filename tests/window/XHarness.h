@@ -97,9 +97,15 @@ struct ExitStatus {
 
 class ChildProcess;  // fork/exec/reap, shared by the two classes below
 
-// A private X server: Xvfb on the first free display number, one 1024x768x24
-// screen, no TCP. The root is painted rootBackground, a colour the game never
-// shows, so a window that has not drawn yet can be told from one that has.
+struct ScreenSize {
+    int width = 0;
+    int height = 0;
+};
+
+// A private X server: Xvfb on the first free display number, one 24-bit
+// screen (1024x768 unless asked otherwise), no TCP. The root is painted
+// rootBackground, a colour the game never shows, so a window that has not
+// drawn yet can be told from one that has.
 class XvfbServer {
 public:
     static constexpr int screenWidth = 1024;
@@ -108,7 +114,8 @@ public:
 
     // Throws std::runtime_error (with Xvfb's own output) when the server does
     // not come up within startTimeout.
-    explicit XvfbServer(Milliseconds startTimeout = std::chrono::seconds(15));
+    explicit XvfbServer(Milliseconds startTimeout = std::chrono::seconds(15),
+                        ScreenSize screen = {screenWidth, screenHeight});
     ~XvfbServer();  // terminates and reaps the server
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -275,6 +282,7 @@ struct SessionOptions {
     std::vector<std::string> arguments;
     std::map<std::string, std::string> environment = {};  // set on top of ours
     Milliseconds windowTimeout = std::chrono::seconds(20);  // software GL starts slowly
+    ScreenSize screen = {XvfbServer::screenWidth, XvfbServer::screenHeight};
 };
 
 // A program on its own Xvfb with its window found and drawn: what nearly every

@@ -82,7 +82,7 @@ bool paintRoot(const std::string& displayName, Clock::time_point deadline) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(Milliseconds startTimeout) : logPath_(makeLogPath()) {
+XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen) : logPath_(makeLogPath()) {
     const auto deadline = Clock::now() + startTimeout;
     int displayPipe[2];
     if (::pipe2(displayPipe, O_CLOEXEC) != 0) {
@@ -94,7 +94,7 @@ XvfbServer::XvfbServer(Milliseconds startTimeout) : logPath_(makeLogPath()) {
     ChildLaunch launch;
     // -noreset keeps the painted root when the last client disconnects.
     launch.argv = {findOnPath("Xvfb"), "-displayfd", std::to_string(writeEnd), "-screen", "0",
-                   std::to_string(screenWidth) + "x" + std::to_string(screenHeight) + "x24",
+                   std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
                    "-nolisten", "tcp", "-noreset"};
     launch.outputPath = logPath_;
     launch.inheritedFd = writeEnd;

@@ -1,5 +1,6 @@
 // The window layer on SFML 2.5 and 2.6.
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include "SfmlPort.h"
 
@@ -67,6 +68,9 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     if (settings.resizable) style |= sf::Style::Resize;
     window.create(sf::VideoMode(settings.width, settings.height, settings.bitsPerPixel), settings.title, style,
                   context);
+    // SFML 2.5 on X11 centres the window's height on the desktop's width, so
+    // a window enlarged with --scale hangs off the bottom of the screen.
+    centreOnDesktop(window, settings);
     window.setFramerateLimit(settings.frameRateLimit);
 }
 
@@ -78,6 +82,11 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
         }
     }
     return false;
+}
+
+DesktopSize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.width, desktop.height};
 }
 
 void setWindowIcon(sf::Window& window, const sf::Image& icon) {

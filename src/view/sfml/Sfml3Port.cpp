@@ -1,5 +1,6 @@
 // The window layer on SFML 3.
 #include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
 
 #include "SfmlPort.h"
 
@@ -56,12 +57,8 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
                   sf::State::Windowed, context);
     // SFML 3.0 on X11 opens a window with its top-left corner at the middle
     // of the screen less half the window, so most of it hangs off the lower
-    // right; SFML 2 centres it. Centred here, it opens where it did.
-    const sf::Vector2u desktop = sf::VideoMode::getDesktopMode().size;
-    if (desktop.x >= settings.width && desktop.y >= settings.height) {
-        window.setPosition({static_cast<int>(desktop.x - settings.width) / 2,
-                            static_cast<int>(desktop.y - settings.height) / 2});
-    }
+    // right.
+    centreOnDesktop(window, settings);
     window.setFramerateLimit(settings.frameRateLimit);
 }
 
@@ -72,6 +69,11 @@ bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
         }
     }
     return false;
+}
+
+DesktopSize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.size.x, desktop.size.y};
 }
 
 void setWindowIcon(sf::Window& window, const sf::Image& icon) { window.setIcon(icon.getSize(), icon.getPixelsPtr()); }

@@ -31,6 +31,18 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings);
 // none is left.
 bool pollWindowEvent(sf::Window& window, WindowEvent& event);
 
+// The desktop's size in pixels, as the windowing system reports it.
+struct DesktopSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+DesktopSize desktopSize();
+
+// Puts a window that fits the desktop in its middle. Each SFML places a new
+// window its own way on X11, none of them in the middle, so openWindow
+// does this on every version.
+void centreOnDesktop(sf::Window& window, const WindowSettings& settings);
+
 void setWindowIcon(sf::Window& window, const sf::Image& icon);
 
 // --- pictures ---

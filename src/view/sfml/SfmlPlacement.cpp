@@ -1,0 +1,14 @@
+// What the window layer does alike on every SFML version.
+#include "SfmlPort.h"
+
+namespace veltrisa::sfml {
+
+void centreOnDesktop(sf::Window& window, const WindowSettings& settings) {
+    const DesktopSize desktop = desktopSize();
+    if (desktop.width >= settings.width && desktop.height >= settings.height) {
+        window.setPosition(sf::Vector2i(static_cast<int>(desktop.width - settings.width) / 2,
+                                        static_cast<int>(desktop.height - settings.height) / 2));
+    }
+}
+
+}  // namespace veltrisa::sfml

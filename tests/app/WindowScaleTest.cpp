@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/WindowScale.h"
+
+namespace veltrisa {
+namespace {
+
+TEST(WindowScale, TakesTheScaleAskedForOrTheLargestThatFitsTheDesktop) {
+    struct Case {
+        int requested;
+        unsigned desktopWidth;
+        unsigned desktopHeight;
+        int scale;
+        bool lowered;
+    };
+    const Case cases[] = {
+        {1, 1920, 1080, 1, false},
+        {2, 1920, 1080, 2, false},
+        {2, 1600, 960, 2, false},  // exactly the desktop
+        {2, 1599, 960, 1, true},   // one pixel too narrow
+        {2, 1600, 959, 1, true},   // one pixel too low
+        {4, 3840, 2160, 4, false},
+        {4, 2560, 1440, 3, true},
+        {4, 1920, 1080, 2, true},
+        {3, 1024, 768, 1, true},
+        {1, 640, 400, 1, false},  // scale 1 opens as it always has
+        {4, 0, 0, 1, true},       // a desktop that reports no size
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.requested) + " on " + std::to_string(c.desktopWidth) + "x" +
+                     std::to_string(c.desktopHeight));
+        const ScaleChoice choice = chooseScale(c.requested, c.desktopWidth, c.desktopHeight);
+        EXPECT_EQ(choice.scale, c.scale);
+        EXPECT_EQ(choice.lowered, c.lowered);
+    }
+}
+
+TEST(WindowScale, WindowPixelsMapToTheGamePixelTheyShow) {
+    struct Case {
+        int windowPixel;
+        int scale;
+        int gamePixel;
+    };
+    const Case cases[] = {
+        {0, 1, 0},     {799, 1, 799},  {-1, 1, -1},   {800, 1, 800},
+        {0, 2, 0},     {1, 2, 0},      {2, 2, 1},     {1599, 2, 799}, {1600, 2, 800},
+        {-1, 2, -1},   {-2, 2, -1},    {-3, 2, -2},   // left of the window stays left of the picture
+        {5, 3, 1},     {-1, 3, -1},    {-4, 3, -2},   {3199, 4, 799}, {-1, 4, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.windowPixel) + " at scale " + std::to_string(c.scale));
+        EXPECT_EQ(toGamePixel(c.windowPixel, c.scale), c.gamePixel);
+    }
+}
+
+TEST(WindowScale, LoweringIsOneLineNamingTheWindowTheDesktopAndTheScaleTaken) {
+    std::ostringstream out;
+    reportLoweredScale(out, 3, 2, 1920, 1080);
+    EXPECT_EQ(out.str(), "veltrisa: a 2400x1440 window (scale 3) does not fit the 1920x1080 desktop; using scale 2\n");
+}
+
+TEST(WindowScale, OnlyTheWindowSizeGrowsWithTheScale) {
+    const WindowSettings doubled = windowSettingsAt(2);
+    EXPECT_EQ(doubled.width, 1600U);
+    EXPECT_EQ(doubled.height, 960U);
+    WindowSettings rest = doubled;
+    rest.width = GameWindowSettings.width;
+    rest.height = GameWindowSettings.height;
+    EXPECT_EQ(std::string(rest.title), GameWindowSettings.title);
+    EXPECT_EQ(rest.frameRateLimit, GameWindowSettings.frameRateLimit);
+    EXPECT_EQ(rest.depthBits, GameWindowSettings.depthBits);
+    EXPECT_EQ(rest.resizable, GameWindowSettings.resizable);
+    EXPECT_EQ(windowSettingsAt(1).width, GameWindowSettings.width);
+}
+
+TEST(WindowScale, PointerEventsReachTheGameInGamePixelsAndOthersPassUnchanged) {
+    using Button = WindowEvent::Button;
+    const WindowEvent press = inGamePixels(WindowEvent::buttonPressed(Button::Left, 1599, 959), 2);
+    EXPECT_EQ(press.kind, WindowEvent::Kind::ButtonPressed);
+    EXPECT_EQ(press.button, Button::Left);
+    EXPECT_EQ(press.x, 799);
+    EXPECT_EQ(press.y, 479);
+
+    const WindowEvent dragOut = inGamePixels(WindowEvent::pointerMoved(-1, 1920), 4);
+    EXPECT_EQ(dragOut.x, -1);
+    EXPECT_EQ(dragOut.y, 480);
+
+    const WindowEvent key = inGamePixels(WindowEvent::keyPressed(WindowEvent::Key::F5, {true, false, false, false}), 3);
+    EXPECT_EQ(key.kind, WindowEvent::Kind::KeyPressed);
+    EXPECT_EQ(key.key, WindowEvent::Key::F5);
+    EXPECT_TRUE(key.modifiers.shift);
+}
+
+}  // namespace
+}  // namespace veltrisa

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the Debian package twice and checks that the two are the same byte
+# for byte: once from the given build, once from a copy of the source tree
+# in another folder, configured with the same settings and built anew. Both
+# take their archive times from one SOURCE_DATE_EPOCH: the caller's, else
+# the source's last commit.
+# Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
+set -euo pipefail
+build_dir="$1"
+source_dir="$2"
+work_dir="$3"
+shift 3
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+    SOURCE_DATE_EPOCH="$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 1700000000)"
+fi
+export SOURCE_DATE_EPOCH
+echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir/source"
+pack() {
+    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
+        { cat "$2.log" >&2; fail "cpack could not build the package from $1"; }
+}
+started=$SECONDS
+pack "$build_dir" "$work_dir/first"
+
+# The copy leaves out git and every build folder (any folder holding a
+# CMakeCache.txt, this one among them).
+tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$work_dir/source" -xf -
+cmake -S "$work_dir/source" -B "$work_dir/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
+    >"$work_dir/configure.log" 2>&1 || { cat "$work_dir/configure.log" >&2; fail "the copy does not configure"; }
+cmake --build "$work_dir/build" --target veltrisa -j2 >"$work_dir/build.log" 2>&1 ||
+    { cat "$work_dir/build.log" >&2; fail "the copy does not build"; }
+pack "$work_dir/build" "$work_dir/second"
+echo "second build and both packages: $((SECONDS - started)) s"
+
+first=("$work_dir"/first/veltrisa_*.deb)
+second=("$work_dir"/second/veltrisa_*.deb)
+[ -f "${first[0]}" ] && [ -f "${second[0]}" ] || fail "a package is missing"
+if cmp "${first[0]}" "${second[0]}"; then
+    echo "Both packages are $(stat -c %s "${first[0]}") bytes and identical: $(sha256sum <"${first[0]}" | cut -c1-16)"
+    exit 0
+fi
+
+# Say where they differ: the archive members, then the files in them.
+for which in first second; do
+    deb=("$work_dir/$which"/veltrisa_*.deb)
+    mkdir -p "$work_dir/$which/unpacked"
+    (cd "$work_dir/$which/unpacked" && ar x "${deb[0]}" && ar tv "${deb[0]}" >members.txt)
+    dpkg-deb -R "${deb[0]}" "$work_dir/$which/files"
+    dpkg-deb -c "${deb[0]}" >"$work_dir/$which/listing.txt"
+done
+diff "$work_dir/first/unpacked/members.txt" "$work_dir/second/unpacked/members.txt" || true
+diff "$work_dir/first/listing.txt" "$work_dir/second/listing.txt" || true
+diff -r "$work_dir/first/files" "$work_dir/second/files" || true
+fail "the two packages differ"

@@ -1,0 +1,169 @@
+// The game enlarged with --scale: a window that many times as large showing
+// the same 800 by 480 picture, each of its pixels a square block, and the
+// pointer read back in game pixels, so that a press on a creature where it
+// shows in the enlarged window picks that creature. A scale too large for
+// the desktop is lowered, with a message.
+#include "BuiltGame.h"
+#include "GameDriving.h"
+#include "WindowTestSupport.h"
+#include "XHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/NewWorld.h"
+#include "view/BoardProjection.h"
+#include "view/PanelDraws.h"
+#include "view/sfml/SfmlPort.h"
+#include "world/RandomSource.h"
+#include "world/World.h"
+
+namespace veltrisa {
+namespace {
+
+namespace xh = xharness;
+using namespace std::chrono_literals;
+
+constexpr int Scale = 2;
+// Room for a 1600 by 960 window.
+constexpr xh::ScreenSize LargeScreen{1920, 1200};
+constexpr std::uint64_t Seed = 7;
+
+std::unique_ptr<xh::GameSession> startScaledGame(const std::string& scale, xh::ScreenSize screen) {
+    xh::SessionOptions options;
+    options.binary = xh::BuiltGameBinary;
+    options.workingDirectory = VELTRISA_SOURCE_DIR;
+    options.logPath = xh::testOutputPath(".log");
+    options.arguments = {"--scale", scale};
+    options.environment = {{"VELTRISA_SEED", std::to_string(Seed)}};
+    options.screen = screen;
+    return std::make_unique<xh::GameSession>(options);
+}
+
+// The picture as the enlarged window must show it: every pixel a block.
+xh::RgbaImage enlarged(const xh::RgbaImage& picture, int scale) {
+    xh::RgbaImage out(picture.width * scale, picture.height * scale);
+    for (int y = 0; y < out.height; ++y) {
+        for (int x = 0; x < out.width; ++x) out.set(x, y, picture.at(x / scale, y / scale));
+    }
+    return out;
+}
+
+// Where a player presses on a tile in the enlarged window: inside the block
+// of the game pixel in the middle of the tile's resting sprite, off its
+// top-left corner, so that only a mapping that rounds down lands there.
+xh::PixelPoint scaledPressOn(int tileX, int tileY) {
+    return {(tileScreenX(tileX, tileY) + 32) * Scale + Scale - 1, (tileBaseLine(tileX, tileY) + 32) * Scale + Scale - 1};
+}
+
+// The panel's lowest rows (its buttons) have nothing drawn over them: shown,
+// every opaque pixel of them is the gui picture's, enlarged.
+bool showsPanelButtons(const xh::RgbaImage& frame, const sf::Image& gui) {
+    const SheetCell& cell = InfoPanel::panelSprite;
+    for (int y = cell.height - 55; y < cell.height; ++y) {
+        for (int x = 0; x < cell.width; ++x) {
+            const sf::Color colour =
+                sfml::pixelAt(gui, static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
+            if (colour.a != 255) continue;
+            const xh::Rgba expected{colour.r, colour.g, colour.b, 255};
+            const int windowX = (static_cast<int>(InfoPanel::PanelX) + x) * Scale;
+            const int windowY = (static_cast<int>(InfoPanel::PanelY) + y) * Scale;
+            for (int dy = 0; dy < Scale; ++dy) {
+                for (int dx = 0; dx < Scale; ++dx) {
+                    if (frame.at(windowX + dx, windowY + dy) != expected) return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+class ScaledWindow : public ::testing::Test {
+protected:
+    void TearDown() override { xh::printGameOutputIfFailed(session.get()); }
+
+    std::unique_ptr<xh::GameSession> session;
+};
+
+TEST_F(ScaledWindow, IsTwiceAsLargeAndShowsTheTitleWithEachPixelATwoByTwoBlock) {
+    session = startScaledGame(std::to_string(Scale), LargeScreen);
+    xh::WindowDriver& window = session->window();
+    const xh::WindowGeometry where = window.geometry();
+    EXPECT_EQ(where.width, 1600);
+    EXPECT_EQ(where.height, 960);
+
+    const xh::RgbaImage title = enlarged(xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png"), Scale);
+    std::optional<xh::RgbaImage> frame = xh::waitForFrame(
+        window, [&](const xh::RgbaImage& f) { return xh::compareImages(title, f).identical(); }, xh::FrameTimeout);
+    if (!frame) {
+        const xh::RgbaImage last = window.grab();
+        xh::savePng(last, xh::testOutputPath(".png"));
+        const xh::ImageDifference difference = xh::compareImages(title, last);
+        FAIL() << difference.differingPixels << " pixels differ from the title enlarged, the first at ("
+               << difference.first->x << ", " << difference.first->y << ")";
+    }
+    EXPECT_EQ(session->process().log().find("does not fit"), std::string::npos);
+    xh::expectCleanExitOnClose(*session);
+}
+
+TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
+    // The game's own world code makes the worlds the game makes from the seed:
+    // the one under the title, then the one the title click raises.
+    sf::Image map;
+    sf::Image gui;
+    ASSERT_TRUE(map.loadFromFile(xh::SourceImagesFolder + "/maps.png"));
+    ASSERT_TRUE(gui.loadFromFile(xh::SourceImagesFolder + "/gui.png"));
+    auto world = std::make_unique<World>();
+    world->terrain.mapCopy =
+        MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    SeededRandom random(Seed);
+    startNewWorld(*world, random);
+    startNewWorld(*world, random);
+    const Creature& creature = world->roster.slots[0];
+
+    session = startScaledGame(std::to_string(Scale), LargeScreen);
+    xh::WindowDriver& window = session->window();
+    window.movePointer(xh::WindowMiddle.x * Scale, xh::WindowMiddle.y * Scale);
+    const xh::RgbaImage onTitle = window.grab();
+    window.click(80ms);
+    ASSERT_TRUE(xh::waitForChange(window, onTitle)) << "the title stayed";
+    ASSERT_TRUE(xh::pictureSettles(window)) << "the board never came to rest";
+
+    // The first press crowns it, as the game asks (its crown then bobs for
+    // good); the second selects it.
+    const xh::PixelPoint press = scaledPressOn(creature.x, creature.y);
+    window.movePointer(press.x, press.y);
+    const xh::RgbaImage beforeCrowning = window.grab();
+    window.click(80ms);
+    ASSERT_TRUE(xh::waitForChange(window, beforeCrowning)) << "the press on the creature changed nothing";
+    EXPECT_FALSE(showsPanelButtons(window.grab(), gui)) << "the panel shows before the creature is selected";
+    window.click(80ms);
+    const std::optional<xh::RgbaImage> selected = xh::waitForFrame(
+        window, [&](const xh::RgbaImage& frame) { return showsPanelButtons(frame, gui); }, xh::FrameTimeout);
+    if (!selected) xh::savePng(window.grab(), xh::testOutputPath(".png"));
+    EXPECT_TRUE(selected) << "no panel after pressing on the creature at (" << creature.x << ", " << creature.y
+                          << "), window pixel (" << press.x << ", " << press.y << ")";
+    xh::expectCleanExitOnClose(*session);
+}
+
+TEST_F(ScaledWindow, TooLargeForTheDesktopIsLoweredToTheLargestThatFitsAndSaysSo) {
+    // 3 times 800 by 480 is larger than 1920 by 1200; 2 times fits.
+    session = startScaledGame("3", LargeScreen);
+    const xh::WindowGeometry where = session->window().geometry();
+    EXPECT_EQ(where.width, 1600);
+    EXPECT_EQ(where.height, 960);
+    EXPECT_NE(session->process().log().find(
+                  "veltrisa: a 2400x1440 window (scale 3) does not fit the 1920x1200 desktop; using scale 2\n"),
+              std::string::npos)
+        << session->process().log();
+    xh::expectCleanExitOnClose(*session);
+}
+
+}  // namespace
+}  // namespace veltrisa
