@@ -45,10 +45,10 @@ TEST(WindowScale, WindowPixelsMapToTheGamePixelTheyShow) {
         int gamePixel;
     };
     const Case cases[] = {
-        {0, 1, 0},     {799, 1, 799},  {-1, 1, -1},   {800, 1, 800},
-        {0, 2, 0},     {1, 2, 0},      {2, 2, 1},     {1599, 2, 799}, {1600, 2, 800},
+        {0, 1, 0},     {799, 1, 799},  {-1, 1, -1},   {800, 1, 800},                   // scale 1: the same
+        {0, 2, 0},     {1, 2, 0},      {2, 2, 1},     {1599, 2, 799}, {1600, 2, 800},  // scale 2: halved
         {-1, 2, -1},   {-2, 2, -1},    {-3, 2, -2},   // left of the window stays left of the picture
-        {5, 3, 1},     {-1, 3, -1},    {-4, 3, -2},   {3199, 4, 799}, {-1, 4, -1},
+        {5, 3, 1},     {-1, 3, -1},    {-4, 3, -2},   {3199, 4, 799}, {-1, 4, -1},     // scales 3 and 4
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.windowPixel) + " at scale " + std::to_string(c.scale));
