@@ -36,9 +36,7 @@ extern "C" void* realloc(void* block, std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     return __libc_realloc(block, size);
 }
-extern "C" void free(void* block) {
-    __libc_free(block);
-}
+extern "C" void free(void* block) { __libc_free(block); }
 void* operator new(std::size_t size) {
     void* block = malloc(size == 0 ? 1 : size);
     if (block == nullptr) {
@@ -46,21 +44,11 @@ void* operator new(std::size_t size) {
     }
     return block;
 }
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void operator delete(void* block) noexcept {
-    free(block);
-}
-void operator delete[](void* block) noexcept {
-    free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    free(block);
-}
-void operator delete[](void* block, std::size_t) noexcept {
-    free(block);
-}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* block) noexcept { free(block); }
+void operator delete[](void* block) noexcept { free(block); }
+void operator delete(void* block, std::size_t) noexcept { free(block); }
+void operator delete[](void* block, std::size_t) noexcept { free(block); }
 
 namespace {
 

@@ -50,8 +50,8 @@ inline FrameInput pressOn(int x, int y, bool down) {
 inline void loadMap(Game& game) {
     sf::Image map;
     if (map.loadFromFile(std::string(VELTRISA_SOURCE_DIR) + "/images/maps.png")) {
-        game.world.terrain.mapCopy = MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y),
-                                               map.getPixelsPtr());
+        game.world.terrain.mapCopy =
+            MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
     }
 }
 

@@ -11,9 +11,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <csignal>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -161,8 +161,7 @@ bool runOnce(Display* display, const char* game, Run& run) {
     run.peakKilobytes = usage.ru_maxrss;
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     if (!drawn) {
-        std::fprintf(stderr, "the game showed no frame within %.0f ms (exit status %d)\n", TimeoutMs,
-                     run.exitStatus);
+        std::fprintf(stderr, "the game showed no frame within %.0f ms (exit status %d)\n", TimeoutMs, run.exitStatus);
         return false;
     }
     return true;

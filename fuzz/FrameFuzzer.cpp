@@ -70,8 +70,7 @@ FrameInput readFrame(ByteReader& in, FrameInput previous) {
         case 0:
         case 1:
         case 2:
-        case 3:
-            break;  // the pointer stays
+        case 3: break;  // the pointer stays
         case 4:
         case 5:
         case 6:
@@ -131,8 +130,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!broken.empty()) {
             std::fprintf(stderr, "frame %d in state %d, button %s at (%d, %d), F5 x%d%s: %s\n", frame + 1,
                          static_cast<int>(before.state), input.leftButtonDown ? "down" : "up", input.mouseX,
-                         input.mouseY, input.newWorldKeyPresses, input.closeRequested ? ", close" : "",
-                         broken.c_str());
+                         input.mouseY, input.newWorldKeyPresses, input.closeRequested ? ", close" : "", broken.c_str());
             std::abort();
         }
     }

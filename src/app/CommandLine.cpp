@@ -63,12 +63,8 @@ bool readScale(const std::string& text, int& scale) {
 // version, or a refusal already written into `line`).
 bool apply(const OptionSpec& option, const std::string& value, CommandLine& line) {
     switch (option.shortName) {
-        case 'h':
-            line.action = CommandLine::Action::ShowHelp;
-            return false;
-        case 'V':
-            line.action = CommandLine::Action::ShowVersion;
-            return false;
+        case 'h': line.action = CommandLine::Action::ShowHelp; return false;
+        case 'V': line.action = CommandLine::Action::ShowVersion; return false;
         default:
             if (!readScale(value, line.scale)) {
                 line = refuse("invalid scale '" + value + "': give a whole number from " +

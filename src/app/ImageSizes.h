@@ -23,7 +23,8 @@ struct ImageSize {
 constexpr unsigned MapSideRead = WindowOriginRange - 1 + BoardSize;
 constexpr ImageSize LeastMapSize{MapSideRead, MapSideRead};
 constexpr ImageSize LeastTileSheetSize{4 * TileCellSize, 4 * TileCellSize};
-constexpr ImageSize LeastGuiSheetSize{InfoPanel::panelSprite.width, InfoPanel::barBackSprite.top + InfoPanel::barBackSprite.height};
+constexpr ImageSize LeastGuiSheetSize{InfoPanel::panelSprite.width,
+                                      InfoPanel::barBackSprite.top + InfoPanel::barBackSprite.height};
 
 // Tells the player, in one line, that a picture loaded but is smaller than
 // `least` on either side (what lies beyond it then reads as sea or draws as

@@ -6,18 +6,14 @@ void InputTranslator::take(const WindowEvent& event) {
     using Kind = WindowEvent::Kind;
     const bool left = event.button == WindowEvent::Button::Left;
     switch (event.kind) {
-        case Kind::CloseRequested:
-            closeRequested_ = true;
-            break;
+        case Kind::CloseRequested: closeRequested_ = true; break;
         case Kind::KeyPressed:
             // Shift, Ctrl or Alt held with F5 still make a new world.
             if (event.key == WindowEvent::Key::F5) {
                 ++newWorldKeyPresses_;
             }
             break;
-        case Kind::PointerMoved:
-            mouse_.pointerMoved(event.x, event.y);
-            break;
+        case Kind::PointerMoved: mouse_.pointerMoved(event.x, event.y); break;
         case Kind::ButtonPressed:
             if (left) {
                 mouse_.leftPressed(event.x, event.y);
@@ -28,11 +24,8 @@ void InputTranslator::take(const WindowEvent& event) {
                 mouse_.leftReleased(event.x, event.y);
             }
             break;
-        case Kind::FocusLost:
-            mouse_.focusLost();
-            break;
-        case Kind::FocusGained:
-            break;
+        case Kind::FocusLost: mouse_.focusLost(); break;
+        case Kind::FocusGained: break;
     }
 }
 

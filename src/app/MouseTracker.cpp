@@ -18,8 +18,6 @@ void MouseTracker::leftReleased(std::int32_t x, std::int32_t y) {
     down_ = false;
 }
 
-void MouseTracker::focusLost() {
-    down_ = false;
-}
+void MouseTracker::focusLost() { down_ = false; }
 
 }  // namespace veltrisa

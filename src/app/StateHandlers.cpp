@@ -27,7 +27,7 @@ struct PanelButton {
 constexpr int ButtonTop = 380;
 constexpr int ButtonBottom = 411;
 constexpr PanelButton PanelButtons[] = {
-    {292, 323, StateMove}, {340, 372, StateMate}, {389, 420, StateKill},
+    {292, 323, StateMove},  {340, 372, StateMate},   {389, 420, StateKill},
     {436, 468, StateCrown}, {484, 516, StateBrowse},
 };
 
@@ -43,17 +43,13 @@ Target pickTarget(Game& game, const FrameInput& input) {
     return Target{game.world.terrain.cursorX, game.world.terrain.cursorY};
 }
 
-std::int32_t speciesAt(const Game& game, Target t) {
-    return game.world.creatures.speciesGrid[t.x][t.y];
-}
+std::int32_t speciesAt(const Game& game, Target t) { return game.world.creatures.speciesGrid[t.x][t.y]; }
 
 Creature& recordAt(Game& game, Target t) {
     return veltrisa::recordAt(game.world.roster, game.world.creatures, t.x, t.y);
 }
 
-Creature& selectedRecord(Game& game) {
-    return recordAt(game, Target{game.selectedCopy.x, game.selectedCopy.y});
-}
+Creature& selectedRecord(Game& game) { return recordAt(game, Target{game.selectedCopy.x, game.selectedCopy.y}); }
 
 bool withinReachOfSelected(const Game& game, Target t) {
     return std::abs(game.selectedCopy.x - t.x) <= 1 && std::abs(game.selectedCopy.y - t.y) <= 1;
@@ -100,9 +96,7 @@ void applyLook(Game& game) {
             showLifeLineLook(game.statusText);
             game.portraitShown = true;
             break;
-        case StateCrown:
-            showPrompt(game, "Select a creature to crown.");
-            break;
+        case StateCrown: showPrompt(game, "Select a creature to crown."); break;
         case StateKill:
             showPrompt(game, "Select a creature to kill.");
             showRangeAroundSelected(game);
@@ -115,9 +109,7 @@ void applyLook(Game& game) {
             showPrompt(game, "Select a tile to place your offspring.");
             showRangeAroundSelected(game);
             break;
-        case StateMove:
-            showPrompt(game, "Select a tile to move to.");
-            break;
+        case StateMove: showPrompt(game, "Select a tile to move to."); break;
     }
 }
 

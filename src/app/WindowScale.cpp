@@ -16,12 +16,10 @@ ScaleChoice chooseScale(int requested, unsigned desktopWidth, unsigned desktopHe
     return choice;
 }
 
-void reportLoweredScale(std::ostream& out, int requested, int chosen, unsigned desktopWidth,
-                        unsigned desktopHeight) {
+void reportLoweredScale(std::ostream& out, int requested, int chosen, unsigned desktopWidth, unsigned desktopHeight) {
     const WindowSettings asked = windowSettingsAt(requested);
     out << "veltrisa: a " << asked.width << "x" << asked.height << " window (scale " << requested
-        << ") does not fit the " << desktopWidth << "x" << desktopHeight << " desktop; using scale " << chosen
-        << '\n';
+        << ") does not fit the " << desktopWidth << "x" << desktopHeight << " desktop; using scale " << chosen << '\n';
 }
 
 WindowSettings windowSettingsAt(int scale) {

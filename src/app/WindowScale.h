@@ -25,8 +25,7 @@ struct ScaleChoice {
 ScaleChoice chooseScale(int requested, unsigned desktopWidth, unsigned desktopHeight);
 
 // The one line that tells the player the scale was lowered, and why.
-void reportLoweredScale(std::ostream& out, int requested, int chosen, unsigned desktopWidth,
-                        unsigned desktopHeight);
+void reportLoweredScale(std::ostream& out, int requested, int chosen, unsigned desktopWidth, unsigned desktopHeight);
 
 // The game's window settings with the window that many times as large;
 // everything else as at scale 1.

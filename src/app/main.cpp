@@ -28,17 +28,10 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
     const CommandLine commandLine = parseCommandLine(arguments);
     switch (commandLine.action) {
-        case CommandLine::Action::ShowHelp:
-            writeHelp(std::cout);
-            return ExitPlayed;
-        case CommandLine::Action::ShowVersion:
-            writeVersion(std::cout);
-            return ExitPlayed;
-        case CommandLine::Action::Refuse:
-            writeUsageError(std::cerr, commandLine.error);
-            return ExitUsage;
-        case CommandLine::Action::Play:
-            break;
+        case CommandLine::Action::ShowHelp: writeHelp(std::cout); return ExitPlayed;
+        case CommandLine::Action::ShowVersion: writeVersion(std::cout); return ExitPlayed;
+        case CommandLine::Action::Refuse: writeUsageError(std::cerr, commandLine.error); return ExitUsage;
+        case CommandLine::Action::Play: break;
     }
     std::string noDisplay;
     if (!displayAvailable(noDisplay)) {

@@ -78,8 +78,8 @@ private:
     int slots_[CreatureSlots] = {};
 };
 
-void drawCreaturesOfTile(World& world, const CreaturesByTile& byTile, int x, int y, float creatureX,
-                         float creatureY, float crownBobNow, BoardDrawList& out) {
+void drawCreaturesOfTile(World& world, const CreaturesByTile& byTile, int x, int y, float creatureX, float creatureY,
+                         float crownBobNow, BoardDrawList& out) {
     const std::int32_t species = world.creatures.speciesGrid[x][y];
     for (const int* slot = byTile.begin(x, y); slot != byTile.end(x, y); ++slot) {
         Creature& c = world.roster.slots[*slot];

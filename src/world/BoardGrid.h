@@ -19,8 +19,6 @@ void fillGrid(BoardGrid<T>& grid, T value) {
     }
 }
 
-constexpr bool isOnBoard(int x, int y) {
-    return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize;
-}
+constexpr bool isOnBoard(int x, int y) { return x >= 0 && x < BoardSize && y >= 0 && y < BoardSize; }
 
 }  // namespace veltrisa

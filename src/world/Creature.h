@@ -19,9 +19,7 @@ constexpr int FightTrait = 6;
 // traits[9] fixes a creature's life at birth.
 constexpr int BirthLifeTrait = 9;
 
-constexpr bool isSpecies(std::int32_t species) {
-    return species >= 0 && species < SpeciesCount;
-}
+constexpr bool isSpecies(std::int32_t species) { return species >= 0 && species < SpeciesCount; }
 
 // One creature, a plain value copied whole. An empty roster slot holds the
 // empty record (species -1, everything else 0).

@@ -7,9 +7,7 @@ constexpr std::uint64_t Multiplier = 6364136223846793005ULL;
 constexpr std::uint64_t Increment = 1442695040888963407ULL;
 }  // namespace
 
-SeededRandom::SeededRandom(std::uint64_t seed) : state_(seed + Increment) {
-    next();
-}
+SeededRandom::SeededRandom(std::uint64_t seed) : state_(seed + Increment) { next(); }
 
 int SeededRandom::next() {
     const std::uint64_t old = state_;

@@ -3,11 +3,8 @@
 namespace veltrisa {
 
 const TerrainColour TerrainColours[5] = {
-    {{0, 140, 151, 255}, 1},
-    {{97, 93, 17, 255}, 2},
-    {{116, 133, 140, 255}, 4},
-    {{53, 53, 74, 255}, 5},
-    {{202, 179, 87, 255}, 6},
+    {{0, 140, 151, 255}, 1}, {{97, 93, 17, 255}, 2},   {{116, 133, 140, 255}, 4},
+    {{53, 53, 74, 255}, 5},  {{202, 179, 87, 255}, 6},
 };
 
 std::int32_t terrainCodeOf(Rgba colour) {
@@ -39,9 +36,7 @@ Rgba MapPixels::at(int column, int row) const {
     return pixels_[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(column)];
 }
 
-TerrainLayer::TerrainLayer() {
-    fillGrid(terrainGrid, std::int32_t{1});
-}
+TerrainLayer::TerrainLayer() { fillGrid(terrainGrid, std::int32_t{1}); }
 
 void readTerrainWindow(TerrainLayer& terrain, std::int32_t left, std::int32_t top) {
     if (left < 0) {

@@ -51,19 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
     Places, AssetLookupTable,
     ::testing::Values(
         LookupCase{"WorkingDirOnly", {InWorkingDir}, InWorkingDir, {InWorkingDir}},
-        LookupCase{"WorkingDirWinsOverTheOthers",
-                   {InWorkingDir, NextToGame, InDataFolder},
-                   InWorkingDir,
-                   {InWorkingDir}},
+        LookupCase{
+            "WorkingDirWinsOverTheOthers", {InWorkingDir, NextToGame, InDataFolder}, InWorkingDir, {InWorkingDir}},
         LookupCase{"OnlyNextToTheExecutable", {NextToGame}, NextToGame, {InWorkingDir, NextToGame}},
         LookupCase{"NextToTheExecutableWinsOverTheDataFolder",
                    {NextToGame, InDataFolder},
                    NextToGame,
                    {InWorkingDir, NextToGame}},
-        LookupCase{"OnlyInTheInstalledDataFolder",
-                   {InDataFolder},
-                   InDataFolder,
-                   {InWorkingDir, NextToGame, InDataFolder}},
+        LookupCase{
+            "OnlyInTheInstalledDataFolder", {InDataFolder}, InDataFolder, {InWorkingDir, NextToGame, InDataFolder}},
         LookupCase{"DataFolderWinsOverTheGamesDataFolder",
                    {InDataFolder, InGamesDataFolder},
                    InDataFolder,

@@ -60,8 +60,8 @@ std::string CheckedPlay::playFrame() {
     }
     if (!broken.empty()) {
         std::ostringstream out;
-        out << "frame " << frames_ << " in state " << static_cast<int>(before.state) << " with "
-            << describe(input) << ": " << broken;
+        out << "frame " << frames_ << " in state " << static_cast<int>(before.state) << " with " << describe(input)
+            << ": " << broken;
         return out.str();
     }
     const GameState handled = input.newWorldKeyPresses > 0 && before.state != StateTitle ? StateBrowse : before.state;

@@ -10,8 +10,8 @@
 namespace veltrisa {
 
 void PrintTo(const Creature& c, std::ostream* out) {
-    *out << "{species " << c.species << " at (" << c.x << ", " << c.y << ") crowned "
-         << static_cast<int>(c.crowned) << " life " << c.life << " traits";
+    *out << "{species " << c.species << " at (" << c.x << ", " << c.y << ") crowned " << static_cast<int>(c.crowned)
+         << " life " << c.life << " traits";
     for (int t : c.traits) {
         *out << ' ' << t;
     }
@@ -20,9 +20,7 @@ void PrintTo(const Creature& c, std::ostream* out) {
 
 namespace testing {
 
-Tile tileCentre(int x, int y) {
-    return Tile{tileScreenX(x, y) + 32, tileBaseLine(x, y) + 32};
-}
+Tile tileCentre(int x, int y) { return Tile{tileScreenX(x, y) + 32, tileBaseLine(x, y) + 32}; }
 
 FrameInput downAt(int mouseX, int mouseY) {
     FrameInput input;
@@ -37,13 +35,9 @@ FrameInput downOnTile(int x, int y) {
     return downAt(centre.x, centre.y);
 }
 
-FrameInput up() {
-    return FrameInput{};
-}
+FrameInput up() { return FrameInput{}; }
 
-FrameInput downOffBoard() {
-    return downAt(10, 10);
-}
+FrameInput downOffBoard() { return downAt(10, 10); }
 
 FrameInput newWorldKey(int presses) {
     FrameInput input;
@@ -64,9 +58,7 @@ Creature creature(Species species, int x, int y, int life, std::array<int, Trait
     return c;
 }
 
-Creature fixtureOffspring() {
-    return creature(Turtle, 0, 0, 8, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, true);
-}
+Creature fixtureOffspring() { return creature(Turtle, 0, 0, 8, {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, true); }
 
 void buildSmallIsland(Game& game, GameState state) {
     CreatureRoster& roster = game.world.roster;

@@ -42,12 +42,12 @@ Creature creature(Species species, int x, int y, int life, std::array<int, Trait
 // Slots of the small island every frame test starts from; the tiles the
 // tests press on are named after them.
 enum FixtureSlot {
-    SelectedTurtle,  // Turtle on (5, 5), life 10, fight trait 2
+    SelectedTurtle,   // Turtle on (5, 5), life 10, fight trait 2
     NeighbourTurtle,  // Turtle on (6, 5), life 4, fight trait 1
     NeighbourHornet,  // Hornet on (5, 6), life 7, fight trait 3
-    DeadTurtle,  // crowned Turtle on (4, 4), life 0, fight trait 2
-    FarTurtle,  // Turtle on (7, 5): two tiles away in x
-    FarKitten,  // Kitten on (5, 3): two tiles away in y
+    DeadTurtle,       // crowned Turtle on (4, 4), life 0, fight trait 2
+    FarTurtle,        // Turtle on (7, 5): two tiles away in x
+    FarKitten,        // Kitten on (5, 3): two tiles away in y
     FixtureCreatures,
 };
 

@@ -57,10 +57,10 @@ TEST(FrameFuzz, DirectedPlayFillsTheRosterAndTakesEveryTransition) {
     }
     // Every way a press can lead from one state to another, the cancels included.
     const std::pair<GameState, GameState> transitions[] = {
-        {StateTitle, StateCrown},       {StateBrowse, StateSelected},    {StateSelected, StateBrowse},
-        {StateSelected, StateMove},     {StateSelected, StateMate},      {StateSelected, StateKill},
-        {StateSelected, StateCrown},    {StateCrown, StateBrowse},       {StateKill, StateBrowse},
-        {StateMate, StatePlaceOffspring}, {StateMate, StateBrowse},      {StatePlaceOffspring, StateBrowse},
+        {StateTitle, StateCrown},         {StateBrowse, StateSelected}, {StateSelected, StateBrowse},
+        {StateSelected, StateMove},       {StateSelected, StateMate},   {StateSelected, StateKill},
+        {StateSelected, StateCrown},      {StateCrown, StateBrowse},    {StateKill, StateBrowse},
+        {StateMate, StatePlaceOffspring}, {StateMate, StateBrowse},     {StatePlaceOffspring, StateBrowse},
         {StateMove, StateBrowse},
     };
     for (const auto& [from, to] : transitions) {
@@ -128,9 +128,7 @@ TEST(FrameRules, SeeAFrameThatChangedWhatItMustNot) {
         {"a life lost without an action", [](Game& g) { g.world.roster.slots[2].life -= 1; }},
         {"a negative life left by a frame that took none", [](Game& g) { g.world.roster.slots[2].life = -1; }},
         {"a creature moved without an action",
-         [](Game& g) {
-             g.world.roster.slots[0].x = (g.world.roster.slots[0].x + 1) % BoardSize;
-         }},
+         [](Game& g) { g.world.roster.slots[0].x = (g.world.roster.slots[0].x + 1) % BoardSize; }},
         {"the latch left clear with the button up", [](Game& g) { g.clickArmed = false; }},
         {"a state change without a press", [](Game& g) { g.state = StateCrown; }},
         {"a close request forgotten", [](Game& g) { g.quitRequested = false; }},

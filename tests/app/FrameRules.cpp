@@ -41,9 +41,7 @@ int creatureCount(const CreatureRoster& roster) {
     return count;
 }
 
-bool isValidState(GameState state) {
-    return state >= StateTitle && state <= StateMove;
-}
+bool isValidState(GameState state) { return state >= StateTitle && state <= StateMove; }
 
 // States in which the selected creature is acted on, so it must still be there.
 bool usesSelection(GameState state) {
@@ -51,9 +49,7 @@ bool usesSelection(GameState state) {
            state == StateMove;
 }
 
-bool showsRange(GameState state) {
-    return state == StateKill || state == StateMate || state == StatePlaceOffspring;
-}
+bool showsRange(GameState state) { return state == StateKill || state == StateMate || state == StatePlaceOffspring; }
 
 bool isTransition(GameState from, GameState to) {
     switch (from) {
@@ -112,8 +108,8 @@ std::string brokenCreatureRules(const Game& game) {
             const std::int32_t species = slot == NoSlot ? NoSpecies : roster.slots[slot].species;
             if (grids.slotGrid[x][y] != slot || grids.speciesGrid[x][y] != species) {
                 return describe("tile (", x, ", ", y, ") has slot ", grids.slotGrid[x][y], " and species ",
-                                grids.speciesGrid[x][y], " in the grids, but slot ", slot, " with species ",
-                                species, " in the roster");
+                                grids.speciesGrid[x][y], " in the grids, but slot ", slot, " with species ", species,
+                                " in the roster");
             }
         }
     }
@@ -349,14 +345,13 @@ std::string brokenFrameRule(const GameBefore& before, const FrameInput& input, c
                 expected.slots[selectedSlot].life -= 1;
                 break;
             case StateTitle:
-            case StateSelected:
-                break;
+            case StateSelected: break;
         }
     }
     for (int slot = 0; slot < RosterSize; ++slot) {
         if (!(roster.slots[slot] == expected.slots[slot])) {
-            return describe("after a frame in state ", static_cast<int>(handled), acted ? " that acted" : "",
-                            ", slot ", slot, " holds ", describe(roster.slots[slot]), " instead of ",
+            return describe("after a frame in state ", static_cast<int>(handled), acted ? " that acted" : "", ", slot ",
+                            slot, " holds ", describe(roster.slots[slot]), " instead of ",
                             describe(expected.slots[slot]));
         }
         if (roster.slots[slot].life < 0 && !acted) {

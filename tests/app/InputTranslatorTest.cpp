@@ -38,9 +38,7 @@ std::ostream& operator<<(std::ostream& out, const TranslationCase& c) { return o
 
 constexpr WindowEvent move(int x, int y) { return WindowEvent::pointerMoved(x, y); }
 constexpr WindowEvent press(int x, int y, Button b = Button::Left) { return WindowEvent::buttonPressed(b, x, y); }
-constexpr WindowEvent release(int x, int y, Button b = Button::Left) {
-    return WindowEvent::buttonReleased(b, x, y);
-}
+constexpr WindowEvent release(int x, int y, Button b = Button::Left) { return WindowEvent::buttonReleased(b, x, y); }
 constexpr WindowEvent key(Key k, WindowEvent::Modifiers m = {}) { return WindowEvent::keyPressed(k, m); }
 constexpr WindowEvent::Modifiers Shift{true, false, false, false};
 constexpr WindowEvent::Modifiers Control{false, true, false, false};
@@ -50,8 +48,7 @@ constexpr WindowEvent::Modifiers AllHeld{true, true, true, true};
 const TranslationCase Cases[] = {
     {"NothingHappensButtonUpAtOrigin", {{{}, {false, 0, 0, 0, false}}, {{}, {false, 0, 0, 0, false}}}},
     {"PointerFollowsTheLastMove",
-     {{{move(10, 20), move(30, 40), move(799, 479)}, {false, 799, 479, 0, false}},
-      {{}, {false, 799, 479, 0, false}}}},
+     {{{move(10, 20), move(30, 40), move(799, 479)}, {false, 799, 479, 0, false}}, {{}, {false, 799, 479, 0, false}}}},
     {"HeldButtonReadsDownUntilReleased",
      {{{press(100, 50)}, {true, 100, 50, 0, false}},
       {{move(120, 60)}, {true, 120, 60, 0, false}},
@@ -82,11 +79,9 @@ const TranslationCase Cases[] = {
       {{key(Key::F5, AllHeld)}, {false, 0, 0, 1, false}}}},
     {"TwoF5InOneFrameCountTwiceAndNoMore",
      {{{key(Key::F5), key(Key::F5, Shift)}, {false, 0, 0, 2, false}}, {{}, {false, 0, 0, 0, false}}}},
-    {"OtherKeysAreIgnored",
-     {{{key(Key::Other), key(Key::Other, Control)}, {false, 0, 0, 0, false}}}},
+    {"OtherKeysAreIgnored", {{{key(Key::Other), key(Key::Other, Control)}, {false, 0, 0, 0, false}}}},
     {"CloseIsReadInItsFrame", {{{WindowEvent::closeRequested()}, {false, 0, 0, 0, true}}}},
-    {"CloseWithF5InTheSameFrameKeepsBoth",
-     {{{key(Key::F5), WindowEvent::closeRequested()}, {false, 0, 0, 1, true}}}},
+    {"CloseWithF5InTheSameFrameKeepsBoth", {{{key(Key::F5), WindowEvent::closeRequested()}, {false, 0, 0, 1, true}}}},
     {"EverythingMixedInOneFrame",
      {{{move(5, 5), key(Key::F5), press(100, 200), key(Key::Other), release(110, 210), move(400, 240),
         key(Key::F5, Control), press(410, 250, Button::Right), WindowEvent::focusGained(),

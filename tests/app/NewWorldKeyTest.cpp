@@ -40,7 +40,7 @@ struct KeyCase {
 };
 
 const KeyCase KeyStates[] = {
-    {StateBrowse, 0}, {StateSelected, 0}, {StateCrown, 0}, {StateKill, 9},
+    {StateBrowse, 0}, {StateSelected, 0},       {StateCrown, 0}, {StateKill, 9},
     {StateMate, 9},   {StatePlaceOffspring, 9}, {StateMove, 0},
 };
 

@@ -27,9 +27,7 @@ struct PressCase {
     void (*effect)(Game& expected);
 };
 
-Creature& slot(Game& game, int index) {
-    return game.world.roster.slots[index];
-}
+Creature& slot(Game& game, int index) { return game.world.roster.slots[index]; }
 
 // The grids name, on every tile, the one creature of slots 0..99 standing
 // there, and nothing on the other tiles.
@@ -82,7 +80,8 @@ const PressCase SmallIslandPresses[] = {
      [](Game& g) { g.selectedCopy = slot(g, NeighbourHornet); }},
     {"browse: a dead creature is not selected", StateBrowse, downOnTile(4, 4), StateBrowse, Latch::Kept, Tile{4, 4},
      nullptr},
-    {"browse: a free tile selects nothing", StateBrowse, downOnTile(6, 6), StateBrowse, Latch::Kept, Tile{6, 6}, nullptr},
+    {"browse: a free tile selects nothing", StateBrowse, downOnTile(6, 6), StateBrowse, Latch::Kept, Tile{6, 6},
+     nullptr},
     {"browse: off the board the creature on the cursor tile is selected again", StateBrowse, downOffBoard(),
      StateSelected, Latch::Spent, Tile{5, 5}, [](Game& g) { g.selectedCopy = slot(g, SelectedTurtle); }},
 
@@ -124,11 +123,12 @@ const PressCase SmallIslandPresses[] = {
          slot(g, DeadTurtle).life = 0 - 2;
          slot(g, SelectedTurtle).life = 10 - 2;
      }},
-    {"kill: a free tile within reach is ignored", StateKill, downOnTile(6, 6), StateKill, Latch::Kept, Tile{6, 6}, nullptr},
+    {"kill: a free tile within reach is ignored", StateKill, downOnTile(6, 6), StateKill, Latch::Kept, Tile{6, 6},
+     nullptr},
     {"kill: a creature two tiles away in y cancels", StateKill, downOnTile(5, 3), StateBrowse, Latch::Spent, Tile{5, 3},
      nullptr},
-    {"kill: a free tile two tiles away in x cancels", StateKill, downOnTile(3, 5), StateBrowse, Latch::Spent, Tile{3, 5},
-     nullptr},
+    {"kill: a free tile two tiles away in x cancels", StateKill, downOnTile(3, 5), StateBrowse, Latch::Spent,
+     Tile{3, 5}, nullptr},
 
     {"mate: a neighbour of the same species breeds, the parent pays 1", StateMate, downOnTile(6, 5),
      StatePlaceOffspring, Latch::Spent, Tile{6, 5},
@@ -142,8 +142,8 @@ const PressCase SmallIslandPresses[] = {
          g.pendingOffspring = creature(Turtle, 0, 0, 8, {1, 2, 2, 3, 1, 2, 2, 3, 1, 2}, true);
          slot(g, SelectedTurtle).life = 9;
      }},
-    {"mate: one's own tile breeds with one's own copy", StateMate, downOnTile(5, 5), StatePlaceOffspring,
-     Latch::Spent, Tile{5, 5},
+    {"mate: one's own tile breeds with one's own copy", StateMate, downOnTile(5, 5), StatePlaceOffspring, Latch::Spent,
+     Tile{5, 5},
      [](Game& g) {
          g.pendingOffspring = creature(Turtle, 0, 0, 5, {0, 1, 2, 3, 0, 1, 2, 3, 0, 1}, true);
          slot(g, SelectedTurtle).life = 9;
@@ -156,9 +156,10 @@ const PressCase SmallIslandPresses[] = {
      }},
     {"mate: another species within reach is ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, Tile{5, 6},
      nullptr},
-    {"mate: a free tile within reach is ignored", StateMate, downOnTile(6, 6), StateMate, Latch::Kept, Tile{6, 6}, nullptr},
-    {"mate: the same species two tiles away cancels", StateMate, downOnTile(7, 5), StateBrowse, Latch::Spent, Tile{7, 5},
+    {"mate: a free tile within reach is ignored", StateMate, downOnTile(6, 6), StateMate, Latch::Kept, Tile{6, 6},
      nullptr},
+    {"mate: the same species two tiles away cancels", StateMate, downOnTile(7, 5), StateBrowse, Latch::Spent,
+     Tile{7, 5}, nullptr},
 
     {"place: the offspring takes the lowest free slot on the tile, the parent pays 1", StatePlaceOffspring,
      downOnTile(6, 6), StateBrowse, Latch::Spent, Tile{6, 6},
@@ -181,8 +182,8 @@ const PressCase SmallIslandPresses[] = {
     {"place: off the board the cursor tile is the parent's own, taken", StatePlaceOffspring, downOffBoard(),
      StatePlaceOffspring, Latch::Kept, Tile{5, 5}, nullptr},
 
-    {"move: the creature keeps its slot, stands on the free tile and pays 1", StateMove, downOnTile(6, 6),
-     StateBrowse, Latch::Spent, Tile{6, 6},
+    {"move: the creature keeps its slot, stands on the free tile and pays 1", StateMove, downOnTile(6, 6), StateBrowse,
+     Latch::Spent, Tile{6, 6},
      [](Game& g) {
          slot(g, SelectedTurtle).x = 6;
          slot(g, SelectedTurtle).y = 6;
@@ -208,10 +209,11 @@ TEST(PressOutcome, EachStateTestsItsTargetAndChangesOnlyItsRecords) {
 // With all 100 slots taken an offspring could never be placed: the press
 // that would breed cancels like one out of reach, and nobody pays.
 const PressCase FullRosterPresses[] = {
-    {"mate: a neighbour of the same species cancels", StateMate, downOnTile(6, 5), StateBrowse, Latch::Spent, Tile{6, 5},
-     nullptr},
+    {"mate: a neighbour of the same species cancels", StateMate, downOnTile(6, 5), StateBrowse, Latch::Spent,
+     Tile{6, 5}, nullptr},
     {"mate: one's own tile cancels", StateMate, downOnTile(5, 5), StateBrowse, Latch::Spent, Tile{5, 5}, nullptr},
-    {"mate: another species is still ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, Tile{5, 6}, nullptr},
+    {"mate: another species is still ignored", StateMate, downOnTile(5, 6), StateMate, Latch::Kept, Tile{5, 6},
+     nullptr},
     {"move: the slot it leaves takes it back", StateMove, downOnTile(6, 6), StateBrowse, Latch::Spent, Tile{6, 6},
      [](Game& g) {
          slot(g, SelectedTurtle).x = 6;
@@ -241,22 +243,36 @@ struct PanelPress {
 };
 
 const PanelPress PanelPresses[] = {
-    {292, 380, StateMove, Latch::Spent},           {323, 411, StateMove, Latch::Spent},
-    {291, 395, StateSelected, Latch::Kept},        {324, 395, StateSelected, Latch::Kept},
-    {340, 380, StateMate, Latch::Spent},           {372, 411, StateMate, Latch::Spent},
-    {339, 395, StateSelected, Latch::Kept},        {373, 395, StateSelected, Latch::Kept},
-    {389, 380, StateKill, Latch::Spent},           {420, 411, StateKill, Latch::Spent},
-    {388, 395, StateSelected, Latch::Kept},        {421, 395, StateSelected, Latch::Kept},
-    {436, 380, StateCrown, Latch::Spent},          {468, 411, StateCrown, Latch::Spent},
-    {435, 395, StateSelected, Latch::Kept},        {469, 395, StateSelected, Latch::Kept},
-    {484, 380, StateBrowse, Latch::Spent},         {516, 411, StateBrowse, Latch::Spent},
-    {483, 395, StateSelected, Latch::Kept},        {517, 395, StateSelected, Latch::Kept},
+    {292, 380, StateMove, Latch::Spent},
+    {323, 411, StateMove, Latch::Spent},
+    {291, 395, StateSelected, Latch::Kept},
+    {324, 395, StateSelected, Latch::Kept},
+    {340, 380, StateMate, Latch::Spent},
+    {372, 411, StateMate, Latch::Spent},
+    {339, 395, StateSelected, Latch::Kept},
+    {373, 395, StateSelected, Latch::Kept},
+    {389, 380, StateKill, Latch::Spent},
+    {420, 411, StateKill, Latch::Spent},
+    {388, 395, StateSelected, Latch::Kept},
+    {421, 395, StateSelected, Latch::Kept},
+    {436, 380, StateCrown, Latch::Spent},
+    {468, 411, StateCrown, Latch::Spent},
+    {435, 395, StateSelected, Latch::Kept},
+    {469, 395, StateSelected, Latch::Kept},
+    {484, 380, StateBrowse, Latch::Spent},
+    {516, 411, StateBrowse, Latch::Spent},
+    {483, 395, StateSelected, Latch::Kept},
+    {517, 395, StateSelected, Latch::Kept},
     // Inside the strip, above and below the buttons and at its very edges.
-    {300, 379, StateSelected, Latch::Kept},        {300, 412, StateSelected, Latch::Kept},
-    {272, 370, StateSelected, Latch::Kept},        {520, 420, StateSelected, Latch::Kept},
+    {300, 379, StateSelected, Latch::Kept},
+    {300, 412, StateSelected, Latch::Kept},
+    {272, 370, StateSelected, Latch::Kept},
+    {520, 420, StateSelected, Latch::Kept},
     // Just outside the strip.
-    {271, 395, StateBrowse, Latch::Spent},         {521, 395, StateBrowse, Latch::Spent},
-    {300, 369, StateBrowse, Latch::Spent},         {300, 421, StateBrowse, Latch::Spent},
+    {271, 395, StateBrowse, Latch::Spent},
+    {521, 395, StateBrowse, Latch::Spent},
+    {300, 369, StateBrowse, Latch::Spent},
+    {300, 421, StateBrowse, Latch::Spent},
 };
 
 TEST(PressOutcome, PanelButtonsSpanTheirInclusiveRangesAndTheStripDecidesTheRest) {

@@ -16,8 +16,8 @@ using Limits = std::numeric_limits<std::int32_t>;
 // Where the pointer may be sent by a wild frame besides anywhere at random:
 // the window's edges and the ends of the coordinate range.
 constexpr std::int32_t EdgeValues[] = {
-    Limits::min(), Limits::min() + 1, -65, -64, -63, -33, -32, -31, -1, 0, 1, 31, 32, 63, 64,
-    479, 480, 799, 800, Limits::max() - 1, Limits::max(),
+    Limits::min(), Limits::min() + 1, -65,           -64, -63, -33, -32, -31, -1, 0, 1, 31, 32, 63, 64, 479, 480, 799,
+    800,           Limits::max() - 1, Limits::max(),
 };
 
 // The panel buttons' centres and the strip around them, for aimed presses
@@ -60,9 +60,7 @@ struct TileChoice {
 
 }  // namespace
 
-WindowPoint windowPointOf(int x, int y) {
-    return tilePoints().points[x][y];
-}
+WindowPoint windowPointOf(int x, int y) { return tilePoints().points[x][y]; }
 
 FrameInput RandomPlayer::nextInput(const Game& game) {
     if (style_ == PlayStyle::Wild || chance(0.03)) {

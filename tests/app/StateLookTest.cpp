@@ -112,7 +112,7 @@ struct PanelCase {
     Tile cursor;
     std::size_t panelDraws;
     int portraitSpecies;  // NoSpecies: no portrait
-    int fill;  // the trait value of every bar, or -1 when the bars differ
+    int fill;             // the trait value of every bar, or -1 when the bars differ
 };
 
 const PanelCase Panels[] = {

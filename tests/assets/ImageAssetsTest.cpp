@@ -3,13 +3,13 @@
 #include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
+#include "view/sfml/SfmlPort.h"
 #include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
-#include "view/sfml/SfmlPort.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -70,19 +70,18 @@ TEST_P(ImageSize, MatchesWhatTheGameCuts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllImages, ImageSize,
-                         ::testing::Values(SizeCase{"maps.png", 144, 144, true},
-                                           SizeCase{"tiles.png", 256, 256, false},
+                         ::testing::Values(SizeCase{"maps.png", 144, 144, true}, SizeCase{"tiles.png", 256, 256, false},
                                            SizeCase{"gui.png", 256, 332, false},
                                            SizeCase{"veltrisa.png", 800, 480, false}));
 
 // ------------------------------------------------------------------ map
 
 const std::array<sf::Color, 5> kTerrainColours = {
-    sf::Color(0, 140, 151, 255),   // sea
-    sf::Color(97, 93, 17, 255),    // forest
-    sf::Color(116, 133, 140, 255), // rock
-    sf::Color(53, 53, 74, 255),    // slate
-    sf::Color(202, 179, 87, 255),  // sand
+    sf::Color(0, 140, 151, 255),    // sea
+    sf::Color(97, 93, 17, 255),     // forest
+    sf::Color(116, 133, 140, 255),  // rock
+    sf::Color(53, 53, 74, 255),     // slate
+    sf::Color(202, 179, 87, 255),   // sand
 };
 
 int terrainIndex(sf::Color c) {
@@ -154,9 +153,7 @@ std::vector<TileCase> cellsOfKind(std::initializer_list<CellKind> kinds) {
     return cells;
 }
 
-std::string caseName(const ::testing::TestParamInfo<TileCase>& info) {
-    return info.param.name;
-}
+std::string caseName(const ::testing::TestParamInfo<TileCase>& info) { return info.param.name; }
 
 // Column x counted from the nearer side edge of the cell (0..31).
 unsigned nearSide(unsigned x) { return x < 32 ? x : 63 - x; }
@@ -215,8 +212,8 @@ TEST_P(BlockCell, FillsItsTopFaceAndStaysInsideItsFootprint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, BlockCell,
-                         ::testing::ValuesIn(cellsOfKind({CellKind::Terrain, CellKind::Highlight})), caseName);
+INSTANTIATE_TEST_SUITE_P(Sheet, BlockCell, ::testing::ValuesIn(cellsOfKind({CellKind::Terrain, CellKind::Highlight})),
+                         caseName);
 
 // Creatures are drawn at their tile's position: they stand on the top face
 // (rows 16..47) with their bodies above it; the crown, drawn at the same
@@ -238,8 +235,8 @@ TEST_P(CreatureCell, StandsOnTheTopFaceOrFloatsAboveTheHead) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheet, CreatureCell,
-                         ::testing::ValuesIn(cellsOfKind({CellKind::Sprite, CellKind::Crown})), caseName);
+INSTANTIATE_TEST_SUITE_P(Sheet, CreatureCell, ::testing::ValuesIn(cellsOfKind({CellKind::Sprite, CellKind::Crown})),
+                         caseName);
 
 // ------------------------------------------------------------- gui sheet
 
@@ -262,18 +259,17 @@ TEST(GuiImage, EveryBarWidthTheGameCutsIsFilled) {
     EXPECT_EQ(countAlphaOtherThan(gui, {0, 320, 17, 12}, 255), 0u) << "bar back";
     for (unsigned value = 0; value <= 3; ++value) {
         const unsigned width = 5 + 4 * value;
-        EXPECT_EQ(countAlphaOtherThan(gui, {16, 320, width, 12}, 255), 0u)
-            << "fill for value " << value;
+        EXPECT_EQ(countAlphaOtherThan(gui, {16, 320, width, 12}, 255), 0u) << "fill for value " << value;
     }
 }
 
 TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
     const sf::Image gui = load("gui.png");
-    const Rect buttons[] = {{20, 280, 32, 32},   // move
-                            {68, 280, 33, 32},   // mate
-                            {117, 280, 32, 32},  // fight
-                            {164, 280, 33, 32},  // crown
-                            {212, 280, 33, 32}}; // cancel
+    const Rect buttons[] = {{20, 280, 32, 32},    // move
+                            {68, 280, 33, 32},    // mate
+                            {117, 280, 32, 32},   // fight
+                            {164, 280, 33, 32},   // crown
+                            {212, 280, 33, 32}};  // cancel
     for (const Rect& b : buttons) {
         // the middle of each rim belongs to the button's own dark edge,
         // not to the parchment around it
@@ -281,8 +277,7 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
                                    veltrisa::sfml::pixelAt(gui, b.left + b.width - 1, b.top + 16),
                                    veltrisa::sfml::pixelAt(gui, b.left + b.width / 2, b.top),
                                    veltrisa::sfml::pixelAt(gui, b.left + b.width / 2, b.top + b.height - 1)};
-        for (const sf::Color& c : edges)
-            EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
+        for (const sf::Color& c : edges) EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
         const sf::Color outside = veltrisa::sfml::pixelAt(gui, b.left - 1, b.top + 16);
         EXPECT_GT(outside.r + outside.g + outside.b, 3u * 150u) << "left of button at x " << b.left;
     }

@@ -1,11 +1,11 @@
 #include "ReferenceCompositor.h"
 
+#include "view/sfml/SfmlPort.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
-#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa::testing {
 
@@ -50,11 +50,12 @@ bool composeReference(sf::Image& picture, const sf::Image& sheet, const SpriteDr
                     continue;
                 }
                 const sf::Color src = veltrisa::sfml::pixelAt(sheet, static_cast<unsigned>(d->cell.left + column),
-                                                     static_cast<unsigned>(d->cell.top + row));
-                const sf::Color dst = veltrisa::sfml::pixelAt(picture, static_cast<unsigned>(x), static_cast<unsigned>(y));
+                                                              static_cast<unsigned>(d->cell.top + row));
+                const sf::Color dst =
+                    veltrisa::sfml::pixelAt(picture, static_cast<unsigned>(x), static_cast<unsigned>(y));
                 veltrisa::sfml::setPixel(picture, static_cast<unsigned>(x), static_cast<unsigned>(y),
-                                 sf::Color(blendChannel(src.r, dst.r, src.a), blendChannel(src.g, dst.g, src.a),
-                                           blendChannel(src.b, dst.b, src.a), blendAlpha(src.a, dst.a)));
+                                         sf::Color(blendChannel(src.r, dst.r, src.a), blendChannel(src.g, dst.g, src.a),
+                                                   blendChannel(src.b, dst.b, src.a), blendAlpha(src.a, dst.a)));
             }
         }
     }
@@ -80,8 +81,8 @@ ImageDifference compareImages(const sf::Image& actual, const sf::Image& expected
         for (unsigned x = 0; x < actual.getSize().x; ++x) {
             const sf::Color p = veltrisa::sfml::pixelAt(actual, x, y);
             const sf::Color q = veltrisa::sfml::pixelAt(expected, x, y);
-            const int channel = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b),
-                                          std::abs(p.a - q.a)});
+            const int channel =
+                std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
             difference.largestChannelDifference = std::max(difference.largestChannelDifference, channel);
             if (channel > tolerance) {
                 if (difference.mismatchedPixels == 0) {

@@ -13,15 +13,15 @@
 #include "RenderDisplay.h"
 #include "view/BoardDraws.h"
 #include "view/BoardScenes.h"
-#include "view/SpriteSheets.h"
 #include "view/SpriteBatch.h"
+#include "view/SpriteSheets.h"
 #include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
 
-using testing::composeReference;
 using testing::compareImages;
+using testing::composeReference;
 using testing::ImageDifference;
 
 constexpr unsigned WindowWidth = 800;
@@ -52,9 +52,9 @@ BoardDrawList sceneDraws() {
         const int y = (i * 7 + i / 12) % BoardSize;
         testing::placeCreature(world, slot++, i % SpeciesCount, x, y, 4);
     }
-    testing::placeCreature(world, slot++, Turtle, 3, 4, -3);         // dead, on the cursor
-    testing::placeCreature(world, slot++, Kitten, 8, 6, 9, true);     // crowned, amid the range
-    testing::placeCreature(world, slot++, Hornet, 9, 7, 0, true);     // crowned and dead
+    testing::placeCreature(world, slot++, Turtle, 3, 4, -3);            // dead, on the cursor
+    testing::placeCreature(world, slot++, Kitten, 8, 6, 9, true);       // crowned, amid the range
+    testing::placeCreature(world, slot++, Hornet, 9, 7, 0, true);       // crowned and dead
     testing::placeCreature(world, slot++, Jellyfish, 11, 0, -1, true);  // the top corner
     world.terrain.cursorX = 3;
     world.terrain.cursorY = 4;
@@ -148,8 +148,8 @@ TEST_P(BoardRender, APictureOnePixelOffDoesNotPass) {
     const sf::Image actual = renderBoard(draws);
     for (const auto& [shiftX, shiftY] : {std::pair{1.0F, 0.0F}, std::pair{0.0F, 1.0F}, std::pair{-1.0F, 0.0F}}) {
         const ImageDifference difference = compareImages(actual, reference(draws, shiftX, shiftY), BlendRounding);
-        EXPECT_GT(difference.mismatchedPixels, 1000) << "shifted by (" << shiftX << ", " << shiftY << "): "
-                                                     << difference.describe();
+        EXPECT_GT(difference.mismatchedPixels, 1000)
+            << "shifted by (" << shiftX << ", " << shiftY << "): " << difference.describe();
     }
 }
 

@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "PanelStandInSheets.h"
-#include "RenderDisplay.h"
 #include "ReferenceCompositor.h"
+#include "RenderDisplay.h"
 #include "app/FrameInput.h"
 #include "app/FrameLogic.h"
 #include "app/Game.h"
@@ -28,8 +28,8 @@
 #include "app/SceneRenderer.h"
 #include "view/GameImages.h"
 #include "view/StatusText.h"
-#include "world/RandomSource.h"
 #include "view/sfml/SfmlPort.h"
+#include "world/RandomSource.h"
 
 namespace veltrisa {
 namespace {

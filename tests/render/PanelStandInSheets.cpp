@@ -83,15 +83,15 @@ void diamondOutline(sf::Image& image, int cellLeft, int cellTop, sf::Color colou
         const int half = y <= 15 ? 2 * y + 1 : 63 - 2 * y;
         for (int x : {32 - half, 31 + half, 33 - half, 30 + half}) {
             if (x >= 0 && x < 64) {
-                veltrisa::sfml::setPixel(image, static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), colour);
+                veltrisa::sfml::setPixel(image, static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y),
+                                         colour);
             }
         }
     }
 }
 
 std::string newFolder(const char* kind) {
-    const std::string folder =
-        ::testing::TempDir() + "veltrisa-" + kind + "-sheets-" + std::to_string(getpid());
+    const std::string folder = ::testing::TempDir() + "veltrisa-" + kind + "-sheets-" + std::to_string(getpid());
     mkdir(folder.c_str(), 0755);
     return folder;
 }
@@ -112,8 +112,8 @@ sf::Image noisySheet(unsigned width, unsigned height, unsigned salt) {
             const unsigned kind = (x / 3 + y / 2 + salt) % 5;
             const std::uint8_t alpha = kind == 0 ? 0 : kind == 1 ? static_cast<std::uint8_t>(mix % 254 + 1) : 255;
             veltrisa::sfml::setPixel(image, x, y,
-                           sf::Color(static_cast<std::uint8_t>(mix), static_cast<std::uint8_t>(mix >> 8),
-                                     static_cast<std::uint8_t>(x * 3 + y * 5 + salt), alpha));
+                                     sf::Color(static_cast<std::uint8_t>(mix), static_cast<std::uint8_t>(mix >> 8),
+                                               static_cast<std::uint8_t>(x * 3 + y * 5 + salt), alpha));
         }
     }
     return image;
@@ -159,19 +159,19 @@ sf::Image legibleGuiSheet() {
 sf::Image legibleTileSheet() {
     sf::Image tiles;
     veltrisa::sfml::makeImage(tiles, 256, 256, sf::Color::Transparent);
-    block(tiles, 0, 0, sf::Color(60, 110, 190));    // terrain 1: sea
-    block(tiles, 64, 0, sf::Color(60, 140, 70));    // terrain 2: forest
+    block(tiles, 0, 0, sf::Color(60, 110, 190));  // terrain 1: sea
+    block(tiles, 64, 0, sf::Color(60, 140, 70));  // terrain 2: forest
     diamondOutline(tiles, 128, 0, sf::Color(255, 255, 255, 220));
     diamondOutline(tiles, 192, 0, sf::Color(255, 200, 40, 200));
-    block(tiles, 0, 64, sf::Color(130, 120, 110));  // terrain 4: rock
-    block(tiles, 64, 64, sf::Color(90, 95, 110));   // terrain 5: slate
-    block(tiles, 128, 64, sf::Color(220, 200, 130)); // terrain 6: sand
-    disc(tiles, 0, 128, 32, 14, 9, sf::Color(230, 180, 30));   // Hornet
-    disc(tiles, 64, 128, 32, 14, 9, sf::Color(200, 120, 220)); // Jellyfish
-    disc(tiles, 0, 192, 32, 14, 9, sf::Color(60, 160, 90));    // Turtle
-    disc(tiles, 64, 192, 32, 14, 9, sf::Color(240, 150, 90));  // Kitten
-    disc(tiles, 128, 128, 32, 4, 4, sf::Color(250, 220, 40));  // crown
-    disc(tiles, 192, 128, 32, 14, 4, sf::Color(40, 40, 40));   // death
+    block(tiles, 0, 64, sf::Color(130, 120, 110));              // terrain 4: rock
+    block(tiles, 64, 64, sf::Color(90, 95, 110));               // terrain 5: slate
+    block(tiles, 128, 64, sf::Color(220, 200, 130));            // terrain 6: sand
+    disc(tiles, 0, 128, 32, 14, 9, sf::Color(230, 180, 30));    // Hornet
+    disc(tiles, 64, 128, 32, 14, 9, sf::Color(200, 120, 220));  // Jellyfish
+    disc(tiles, 0, 192, 32, 14, 9, sf::Color(60, 160, 90));     // Turtle
+    disc(tiles, 64, 192, 32, 14, 9, sf::Color(240, 150, 90));   // Kitten
+    disc(tiles, 128, 128, 32, 4, 4, sf::Color(250, 220, 40));   // crown
+    disc(tiles, 192, 128, 32, 14, 4, sf::Color(40, 40, 40));    // death
     return tiles;
 }
 

@@ -144,9 +144,9 @@ TEST(BoardOrder, EachTileIsFinishedBeforeTheNextStarts) {
         }
     }
     const std::vector<SheetCell> expected = {
-        terrainSprites.terrainTile4,       terrainSprites.cursorHighlight, terrainSprites.rangeHighlight,
-        speciesSprites[Hornet], terrainSprites.deathMarker,     terrainSprites.crownMarker,
-        terrainSprites.terrainTile5,       terrainSprites.rangeHighlight,  terrainSprites.terrainTile6,
+        terrainSprites.terrainTile4,   terrainSprites.cursorHighlight, terrainSprites.rangeHighlight,
+        speciesSprites[Hornet],        terrainSprites.deathMarker,     terrainSprites.crownMarker,
+        terrainSprites.terrainTile5,   terrainSprites.rangeHighlight,  terrainSprites.terrainTile6,
         terrainSprites.rangeHighlight,
     };
     EXPECT_EQ(cells, expected);
@@ -156,9 +156,9 @@ TEST(BoardOrder, EachTileIsFinishedBeforeTheNextStarts) {
 
 TEST(BoardHighlights, TheRangeCoversTheCentreAndItsNeighboursOnTheBoard) {
     const std::tuple<int, int, std::size_t> cases[] = {
-        {0, 0, 4}, {11, 0, 4}, {0, 11, 4}, {11, 11, 4},  // corners
-        {0, 5, 6}, {11, 5, 6}, {5, 0, 6},  {5, 11, 6},   // edges
-        {5, 5, 9}, {1, 1, 9},  {10, 10, 9},              // inside
+        {0, 0, 4}, {11, 0, 4}, {0, 11, 4},  {11, 11, 4},  // corners
+        {0, 5, 6}, {11, 5, 6}, {5, 0, 6},   {5, 11, 6},   // edges
+        {5, 5, 9}, {1, 1, 9},  {10, 10, 9},               // inside
     };
     for (const auto& [cx, cy, count] : cases) {
         SCOPED_TRACE(::testing::Message() << "centre (" << cx << ", " << cy << ")");
@@ -211,11 +211,7 @@ TEST(BoardHighlights, TheCursorShowsOnItsTileOnlyWhileTheLatchIsArmed) {
 TEST(BoardCreatures, DrawingTheDeadSetsTheirLifeToZeroAndMarksThem) {
     const std::tuple<std::int32_t, std::int32_t, bool> cases[] = {
         // life before, life after, death marker
-        {-3, 0, true},
-        {0, 0, true},
-        {INT_MIN, 0, true},
-        {1, 1, false},
-        {7, 7, false},
+        {-3, 0, true}, {0, 0, true}, {INT_MIN, 0, true}, {1, 1, false}, {7, 7, false},
     };
     for (const auto& [before, after, marked] : cases) {
         SCOPED_TRACE(::testing::Message() << "life " << before);
@@ -263,8 +259,8 @@ TEST(BoardCreatures, CreaturesSharingATileAreDrawnInSlotOrder) {
             cells.push_back(d.cell);
         }
     }
-    const std::vector<SheetCell> expected = {speciesSprites[Turtle], terrainSprites.deathMarker,
-                                             speciesSprites[Turtle], terrainSprites.crownMarker};
+    const std::vector<SheetCell> expected = {speciesSprites[Turtle], terrainSprites.deathMarker, speciesSprites[Turtle],
+                                             terrainSprites.crownMarker};
     EXPECT_EQ(cells, expected);
 }
 
@@ -358,9 +354,15 @@ TEST(BoardCreatures, EmptySlotsAndCreaturesOffTheBoardAreNeverDrawn) {
 
 TEST(BoardTerrain, EachCodeDrawsItsSpriteAndOtherCodesOnlyTheirHighlightsAndCreatures) {
     const std::pair<std::int32_t, const SheetCell*> cases[] = {
-        {1, &terrainSprites.terrainTile1}, {2, &terrainSprites.terrainTile2}, {4, &terrainSprites.terrainTile4},
-        {5, &terrainSprites.terrainTile5}, {6, &terrainSprites.terrainTile6}, {3, nullptr},
-        {0, nullptr},              {7, nullptr},              {-1, nullptr},
+        {1, &terrainSprites.terrainTile1},
+        {2, &terrainSprites.terrainTile2},
+        {4, &terrainSprites.terrainTile4},
+        {5, &terrainSprites.terrainTile5},
+        {6, &terrainSprites.terrainTile6},
+        {3, nullptr},
+        {0, nullptr},
+        {7, nullptr},
+        {-1, nullptr},
     };
     for (const auto& [code, cell] : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << code);

@@ -39,15 +39,15 @@ struct PickCase {
 
 TEST(PickTile, WorkedExamples) {
     const PickCase cases[] = {
-        {400, 240, {{5, 6}}},    // the centre of (5, 6)'s sprite
-        {48, 224, {{0, 0}}},     // the centre of (0, 0)'s sprite
-        {63, 255, {{0, 0}}},     // the last pixel of its square
+        {400, 240, {{5, 6}}},  // the centre of (5, 6)'s sprite
+        {48, 224, {{0, 0}}},   // the centre of (0, 0)'s sprite
+        {63, 255, {{0, 0}}},   // the last pixel of its square
         {64, 224, {{0, 1}}},
         {416, 240, {{6, 6}}},
-        {400, 40, {{11, 0}}},    // top corner
-        {400, 400, {{0, 11}}},   // bottom corner
-        {752, 224, {{11, 11}}},  // right corner
-        {48, 200, std::nullopt},   // inside (0, 0)'s sprite, above its square
+        {400, 40, {{11, 0}}},     // top corner
+        {400, 400, {{0, 11}}},    // bottom corner
+        {752, 224, {{11, 11}}},   // right corner
+        {48, 200, std::nullopt},  // inside (0, 0)'s sprite, above its square
         {10, 10, std::nullopt},
         {-10, 240, std::nullopt},  // a negative remainder counts as a left half
         {-64, 240, std::nullopt},

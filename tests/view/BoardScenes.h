@@ -53,7 +53,7 @@ struct TilePos {
 
 // The tile whose resting place is the draw's position.
 inline TilePos restingTileAt(const SpriteDraw& d) {
-    const int sum = (static_cast<int>(d.x) - 16) / 32;        // x + y
+    const int sum = (static_cast<int>(d.x) - 16) / 32;          // x + y
     const int difference = (static_cast<int>(d.y) - 192) / 16;  // y - x
     return TilePos{(sum - difference) / 2, (sum + difference) / 2};
 }

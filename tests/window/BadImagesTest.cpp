@@ -23,13 +23,13 @@
 
 #include <stdlib.h>
 
+#include "view/sfml/SfmlPort.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
 #include <vector>
-#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
@@ -110,11 +110,8 @@ void writeBytes(const fs::path& path, const std::string& bytes) {
 void breakImage(const BrokenImage& broken, const fs::path& target) {
     const fs::path good = GoodImages / broken.file;
     switch (broken.fault) {
-        case Fault::Missing:
-            return;
-        case Fault::Empty:
-            writeBytes(target, "");
-            return;
+        case Fault::Missing: return;
+        case Fault::Empty: writeBytes(target, ""); return;
         case Fault::Truncated: {
             const std::string bytes = readBytes(good);
             writeBytes(target, bytes.substr(0, bytes.size() / 2));

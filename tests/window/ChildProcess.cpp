@@ -23,8 +23,8 @@ struct LaunchFailure {
     int step;  // index into launchSteps
     int error;
 };
-constexpr const char* launchSteps[] = {"redirect output of", "enter working directory for",
-                                       "keep descriptor for", "execute"};
+constexpr const char* launchSteps[] = {"redirect output of", "enter working directory for", "keep descriptor for",
+                                       "execute"};
 
 std::string errnoText(int error) { return std::strerror(error); }
 
@@ -97,8 +97,8 @@ ChildProcess::ChildProcess(const ChildLaunch& launch) {
 
     Descriptor output(::open(launch.outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
     if (output.get() < 0) {
-        throw std::runtime_error("cannot open output file " + launch.outputPath + " for " + program +
-                                 ": " + errnoText(errno));
+        throw std::runtime_error("cannot open output file " + launch.outputPath + " for " + program + ": " +
+                                 errnoText(errno));
     }
     Descriptor devNull(::open("/dev/null", O_RDONLY | O_CLOEXEC));
     int execPipe[2];
@@ -116,8 +116,7 @@ ChildProcess::ChildProcess(const ChildLaunch& launch) {
         // game window running behind it.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) ::_exit(127);
-        if (::dup2(devNull.get(), 0) < 0 || ::dup2(output.get(), 1) < 0 ||
-            ::dup2(output.get(), 2) < 0) {
+        if (::dup2(devNull.get(), 0) < 0 || ::dup2(output.get(), 1) < 0 || ::dup2(output.get(), 2) < 0) {
             failInChild(failureWrite.get(), 0);
         }
         if (!launch.workingDirectory.empty() && ::chdir(launch.workingDirectory.c_str()) != 0) {

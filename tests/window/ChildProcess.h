@@ -14,11 +14,11 @@
 namespace veltrisa::xharness {
 
 struct ChildLaunch {
-    std::vector<std::string> argv;             // argv[0] is the program path
-    std::string workingDirectory;              // empty: keep ours
-    std::map<std::string, std::string> env;    // set on top of our environment
-    std::string outputPath;                    // stdout and stderr, truncated
-    int inheritedFd = -1;                      // one extra descriptor the child keeps
+    std::vector<std::string> argv;           // argv[0] is the program path
+    std::string workingDirectory;            // empty: keep ours
+    std::map<std::string, std::string> env;  // set on top of our environment
+    std::string outputPath;                  // stdout and stderr, truncated
+    int inheritedFd = -1;                    // one extra descriptor the child keeps
 };
 
 class ChildProcess {

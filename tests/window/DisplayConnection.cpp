@@ -25,8 +25,7 @@ DisplayConnection::DisplayConnection(const std::string& displayName) : impl_(std
 
 DisplayConnection::~DisplayConnection() { XCloseDisplay(impl_->display); }
 
-std::optional<WindowDriver> DisplayConnection::findWindowByTitle(const std::string& title,
-                                                                 Milliseconds timeout) {
+std::optional<WindowDriver> DisplayConnection::findWindowByTitle(const std::string& title, Milliseconds timeout) {
     const auto deadline = Clock::now() + timeout;
     while (true) {
         Window rootReturn = 0, parent = 0;
@@ -38,8 +37,7 @@ std::optional<WindowDriver> DisplayConnection::findWindowByTitle(const std::stri
             XErrorTrap trap(impl_->display);
             if (XQueryTree(impl_->display, impl_->root(), &rootReturn, &parent, &children, &count) != 0) {
                 for (unsigned int i = 0; i < count && !found; ++i) {
-                    if (impl_->netWmNameOf(children[i]) == title ||
-                        impl_->wmNameOf(children[i]) == title) {
+                    if (impl_->netWmNameOf(children[i]) == title || impl_->wmNameOf(children[i]) == title) {
                         found = children[i];
                     }
                 }
@@ -56,22 +54,17 @@ PixelPoint DisplayConnection::pointerOnRoot() const {
     Window rootReturn = 0, child = 0;
     int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
     unsigned int mask = 0;
-    XQueryPointer(impl_->display, impl_->root(), &rootReturn, &child, &rootX, &rootY, &windowX,
-                  &windowY, &mask);
+    XQueryPointer(impl_->display, impl_->root(), &rootReturn, &child, &rootX, &rootY, &windowX, &windowY, &mask);
     return PixelPoint{rootX, rootY};
 }
 
-int DisplayConnection::screenWidth() const {
-    return DisplayWidth(impl_->display, DefaultScreen(impl_->display));
-}
+int DisplayConnection::screenWidth() const { return DisplayWidth(impl_->display, DefaultScreen(impl_->display)); }
 
-int DisplayConnection::screenHeight() const {
-    return DisplayHeight(impl_->display, DefaultScreen(impl_->display));
-}
+int DisplayConnection::screenHeight() const { return DisplayHeight(impl_->display, DefaultScreen(impl_->display)); }
 
 std::optional<RgbaImage> waitForFrame(const WindowDriver& window,
-                                      const std::function<bool(const RgbaImage&)>& condition,
-                                      Milliseconds timeout, Milliseconds pollInterval) {
+                                      const std::function<bool(const RgbaImage&)>& condition, Milliseconds timeout,
+                                      Milliseconds pollInterval) {
     const auto deadline = Clock::now() + timeout;
     while (true) {
         RgbaImage frame = window.grab();

@@ -26,8 +26,7 @@ constexpr PixelPoint WindowMiddle{400, 240};
 inline bool differs(const RgbaImage& a, const RgbaImage& b) { return !compareImages(a, b).identical(); }
 
 // Waits for a frame unlike `before`; true when one came.
-inline bool waitForChange(const WindowDriver& window, const RgbaImage& before,
-                          Milliseconds timeout = FrameTimeout) {
+inline bool waitForChange(const WindowDriver& window, const RgbaImage& before, Milliseconds timeout = FrameTimeout) {
     const auto changed = [&](const RgbaImage& frame) { return differs(before, frame); };
     return waitForFrame(window, changed, timeout).has_value();
 }
@@ -68,8 +67,8 @@ inline bool leaveTitle(WindowDriver& window) {
 
 // The window manager's close request, then a clean exit with code 0.
 inline void expectCleanExitOnClose(GameSession& session) {
-    ASSERT_TRUE(session.process().isRunning()) << "the game died before the close request: "
-                                               << session.process().waitForExit(Milliseconds(0))->describe();
+    ASSERT_TRUE(session.process().isRunning())
+        << "the game died before the close request: " << session.process().waitForExit(Milliseconds(0))->describe();
     session.window().requestClose();
     const std::optional<ExitStatus> status = session.process().waitForExit(CloseTimeout);
     ASSERT_TRUE(status.has_value()) << "still running " << CloseTimeout.count() << " ms after the close request";

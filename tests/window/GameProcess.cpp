@@ -16,9 +16,7 @@ GameProcess::GameProcess(const GameLaunch& launch) : logPath_(launch.logPath) {
 
 GameProcess::~GameProcess() = default;  // ChildProcess kills and reaps
 
-std::optional<ExitStatus> GameProcess::waitForExit(Milliseconds timeout) {
-    return process_->waitForExit(timeout);
-}
+std::optional<ExitStatus> GameProcess::waitForExit(Milliseconds timeout) { return process_->waitForExit(timeout); }
 
 bool GameProcess::isRunning() { return !process_->waitForExit(Milliseconds(0)); }
 

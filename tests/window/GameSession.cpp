@@ -7,8 +7,8 @@ namespace veltrisa::xharness {
 namespace {
 
 GameLaunch launchFor(const SessionOptions& options, const XvfbServer& server) {
-    return GameLaunch{options.binary, options.workingDirectory, server.displayName(), options.logPath,
-                      options.arguments, options.environment};
+    return GameLaunch{options.binary,  options.workingDirectory, server.displayName(),
+                      options.logPath, options.arguments,        options.environment};
 }
 
 [[noreturn]] void failStart(GameProcess& process, const std::string& what) {
@@ -17,8 +17,7 @@ GameLaunch launchFor(const SessionOptions& options, const XvfbServer& server) {
     throw std::runtime_error(what + " (the program " + status + "); its output:\n" + process.log());
 }
 
-WindowDriver findDrawnWindow(DisplayConnection& display, GameProcess& process,
-                             const SessionOptions& options) {
+WindowDriver findDrawnWindow(DisplayConnection& display, GameProcess& process, const SessionOptions& options) {
     const auto deadline = std::chrono::steady_clock::now() + options.windowTimeout;
     std::optional<WindowDriver> window = display.findWindowByTitle(options.windowTitle, options.windowTimeout);
     if (!window) failStart(process, "no window titled \"" + options.windowTitle + "\" appeared");

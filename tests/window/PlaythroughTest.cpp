@@ -32,11 +32,11 @@
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
 #include "view/SpriteSheets.h"
+#include "view/sfml/SfmlPort.h"
 #include "world/CreatureGeneration.h"
 #include "world/CreatureRoster.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
-#include "view/sfml/SfmlPort.h"
 
 namespace veltrisa {
 namespace {
@@ -208,8 +208,8 @@ std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Ar
     PanelDrawList panel;
     PortraitDrawList portrait;
     InfoPanel::draw(screen.panelShown,
-                  recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), panel,
-                  portrait);
+                    recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), panel,
+                    portrait);
 
     bool anyCrown = false;
     for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == terrainSprites.crownMarker;
@@ -246,9 +246,9 @@ xh::ImageDifference differenceOutside(const xh::RgbaImage& expected, const xh::R
 }
 
 struct TextInk {
-    int changed = 0;  // pixels of the area the text changed
+    int changed = 0;      // pixels of the area the text changed
     int inItsColour = 0;  // of those, the ones wholly in the text's colour
-    int foreign = 0;  // of those, the ones that cannot be the text's: darker (white ink) or lighter (dark ink)
+    int foreign = 0;      // of those, the ones that cannot be the text's: darker (white ink) or lighter (dark ink)
 };
 
 // What the text did to its area. Anti-aliased letters blend their colour
@@ -311,8 +311,8 @@ protected:
         }
         ASSERT_TRUE(plan_) << "no seed up to 2000 gives a world to play the whole game in";
         const Creature& actor = worlds_.world->roster.slots[plan_->actor];
-        std::cout << "seed " << plan_->seed << ": the actor in slot " << plan_->actor << " (species "
-                  << actor.species << ", life " << actor.life << ") on " << describe(plan_->home) << " moves to "
+        std::cout << "seed " << plan_->seed << ": the actor in slot " << plan_->actor << " (species " << actor.species
+                  << ", life " << actor.life << ") on " << describe(plan_->home) << " moves to "
                   << describe(plan_->moveTo) << ", mates with slot " << plan_->mate << ", places the offspring on "
                   << describe(plan_->nursery) << " and kills slot " << plan_->victim << '\n';
 

@@ -12,23 +12,20 @@ namespace {
 
 std::size_t offsetOf(const RgbaImage& image, int x, int y) {
     if (!image.contains(x, y)) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside a " + std::to_string(image.width) + "x" +
-                                std::to_string(image.height) + " image");
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside a " +
+                                std::to_string(image.width) + "x" + std::to_string(image.height) + " image");
     }
-    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) +
-            static_cast<std::size_t>(x)) * 4;
+    return (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(x)) * 4;
 }
 
 }  // namespace
 
 std::ostream& operator<<(std::ostream& out, Rgba colour) {
-    return out << "rgba(" << int{colour.r} << ", " << int{colour.g} << ", " << int{colour.b} << ", "
-               << int{colour.a} << ")";
+    return out << "rgba(" << int{colour.r} << ", " << int{colour.g} << ", " << int{colour.b} << ", " << int{colour.a}
+               << ")";
 }
 
-RgbaImage::RgbaImage(int imageWidth, int imageHeight, Rgba fill)
-    : width(imageWidth), height(imageHeight) {
+RgbaImage::RgbaImage(int imageWidth, int imageHeight, Rgba fill) : width(imageWidth), height(imageHeight) {
     if (width < 0 || height < 0) throw std::invalid_argument("negative image size");
     pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     for (std::size_t offset = 0; offset < pixels.size(); offset += 4) {
@@ -55,9 +52,8 @@ void RgbaImage::set(int x, int y, Rgba colour) {
 ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual, int channelTolerance) {
     if (expected.width != actual.width || expected.height != actual.height) {
         throw std::invalid_argument("cannot compare a " + std::to_string(expected.width) + "x" +
-                                    std::to_string(expected.height) + " image with a " +
-                                    std::to_string(actual.width) + "x" +
-                                    std::to_string(actual.height) + " one");
+                                    std::to_string(expected.height) + " image with a " + std::to_string(actual.width) +
+                                    "x" + std::to_string(actual.height) + " one");
     }
     ImageDifference difference;
     int left = expected.width, top = expected.height, right = -1, bottom = -1;

@@ -59,7 +59,8 @@ xh::RgbaImage enlarged(const xh::RgbaImage& picture, int scale) {
 // of the game pixel in the middle of the tile's resting sprite, off its
 // top-left corner, so that only a mapping that rounds down lands there.
 xh::PixelPoint scaledPressOn(int tileX, int tileY) {
-    return {(tileScreenX(tileX, tileY) + 32) * Scale + Scale - 1, (tileBaseLine(tileX, tileY) + 32) * Scale + Scale - 1};
+    return {(tileScreenX(tileX, tileY) + 32) * Scale + Scale - 1,
+            (tileBaseLine(tileX, tileY) + 32) * Scale + Scale - 1};
 }
 
 // The panel's lowest rows (its buttons) have nothing drawn over them: shown,

@@ -151,8 +151,8 @@ TEST(Soak, RandomPlayNeverKillsOrFreezesTheGame) {
         ++actions;
         if (Clock::now() >= nextCheckpoint) {
             ASSERT_TRUE(session->process().isRunning())
-                << "the game died after " << actions << " actions: "
-                << session->process().waitForExit(0ms)->describe() << "\ngame output:\n"
+                << "the game died after " << actions << " actions: " << session->process().waitForExit(0ms)->describe()
+                << "\ngame output:\n"
                 << session->process().log();
             // F5 makes a new world whatever the clicks left on screen, and
             // the new board rises in: the picture must change.
@@ -165,8 +165,8 @@ TEST(Soak, RandomPlayNeverKillsOrFreezesTheGame) {
     }
     savePng(window.grab(), xh::testOutputPath(".png"));
     std::cout << actions << " actions: " << player.instantClicks << " instant clicks, " << player.heldClicks
-              << " held clicks, " << player.drags << " drags, " << player.f5Presses << " F5 presses; "
-              << checkpoints << " checks that the window still draws\n";
+              << " held clicks, " << player.drags << " drags, " << player.f5Presses << " F5 presses; " << checkpoints
+              << " checks that the window still draws\n";
 
     xh::expectCleanExitOnClose(*session);
     xh::printGameOutputIfFailed(session.get());

@@ -15,8 +15,8 @@ std::string describe(const ImageDifference& difference) {
     if (difference.identical()) return "identical";
     return std::to_string(difference.differingPixels) + " pixels differ, the first at (" +
            std::to_string(difference.first->x) + ", " + std::to_string(difference.first->y) + "), within " +
-           std::to_string(difference.bounds->width) + "x" + std::to_string(difference.bounds->height) +
-           " at (" + std::to_string(difference.bounds->left) + ", " + std::to_string(difference.bounds->top) + ")";
+           std::to_string(difference.bounds->width) + "x" + std::to_string(difference.bounds->height) + " at (" +
+           std::to_string(difference.bounds->left) + ", " + std::to_string(difference.bounds->top) + ")";
 }
 
 TEST(TitleScreen, FirstFramesAreTheTitlePictureExactly) {

@@ -66,9 +66,7 @@ constexpr int LeastInk = 100;
 // The whole rise takes well under a second; this is room for a slow machine.
 constexpr xh::Milliseconds RiseTimeout = 30s;
 
-double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
 // A fresh, empty folder for the running test in the build folder.
 fs::path freshTestFolder() {
@@ -203,7 +201,8 @@ TEST_F(UnpackedGame, LinuxBuildPlaysFromAFolderWithASpaceAndAnAccent) {
     fs::create_directories(gameFolder / "images");
     fs::copy_file(xh::BuiltGameBinary, gameFolder / "veltrisa");
     for (const fs::directory_entry& entry : fs::directory_iterator(xh::SourceImagesFolder)) {
-        if (entry.path().extension() == ".png") fs::copy_file(entry.path(), gameFolder / "images" / entry.path().filename());
+        if (entry.path().extension() == ".png")
+            fs::copy_file(entry.path(), gameFolder / "images" / entry.path().filename());
     }
     ASSERT_FALSE(fs::exists(test / "images"));
 
@@ -230,9 +229,10 @@ public:
         std::map<std::string, std::string> boot = environment_;
         boot["DISPLAY"] = "";
         try {
-            runToEnd(xh::ChildLaunch{{wine_, "wineboot", "--init"}, folder_.string(), boot,
-                                     (folder_ / "wineboot.log").string()},
-                     180s);
+            runToEnd(
+                xh::ChildLaunch{
+                    {wine_, "wineboot", "--init"}, folder_.string(), boot, (folder_ / "wineboot.log").string()},
+                180s);
         } catch (...) {
             stop();
             throw;
@@ -275,7 +275,9 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
     const fs::path unpacked = test / PlayerFolderName;
     fs::create_directories(unpacked);
     runToEnd(xh::ChildLaunch{{VELTRISA_CMAKE_COMMAND, "-E", "tar", "xf", fs::absolute(zip).string()},
-                             unpacked.string(), {}, (test / "unpack.log").string()},
+                             unpacked.string(),
+                             {},
+                             (test / "unpack.log").string()},
              60s);
     // The zip holds one folder, named like itself: the game, its pictures as
     // drawn, the text on how to play and the licences.

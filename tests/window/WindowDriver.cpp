@@ -9,8 +9,7 @@ namespace veltrisa::xharness {
 
 using Clock = std::chrono::steady_clock;
 
-WindowDriver::WindowDriver(DisplayConnection& display, WindowId window)
-    : display_(&display), window_(window) {}
+WindowDriver::WindowDriver(DisplayConnection& display, WindowId window) : display_(&display), window_(window) {}
 
 std::string WindowDriver::title() const {
     const auto& impl = *display_->impl_;
@@ -74,8 +73,8 @@ void WindowDriver::movePointer(int x, int y) {
     const int rootX = where.x + x;
     const int rootY = where.y + y;
     if (rootX < 0 || rootY < 0 || rootX >= display_->screenWidth() || rootY >= display_->screenHeight()) {
-        throw std::out_of_range("pointer target (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") of window " + hexId(window_) + " lies off the screen");
+        throw std::out_of_range("pointer target (" + std::to_string(x) + ", " + std::to_string(y) + ") of window " +
+                                hexId(window_) + " lies off the screen");
     }
     XTestFakeMotionEvent(impl.display, DefaultScreen(impl.display), rootX, rootY, CurrentTime);
     impl.syncInput();
@@ -163,8 +162,8 @@ RgbaImage WindowDriver::grab() const {
 Rgba WindowDriver::pixel(int x, int y) const {
     const WindowGeometry where = geometry();
     if (x < 0 || y < 0 || x >= where.width || y >= where.height) {
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") outside window " + hexId(window_));
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") outside window " +
+                                hexId(window_));
     }
     return display_->impl_->grabArea(window_, PixelRect{x, y, 1, 1}).at(0, 0);
 }

@@ -21,8 +21,8 @@ void readMotifHints(Display* display, Window window, WindowManagerHints& hints) 
     int format = 0;
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, motifHints, 0, MotifHintsLength, False, AnyPropertyType, &type,
-                           &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, motifHints, 0, MotifHintsLength, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
         data != nullptr && format == 32 && count >= 3) {
         const auto* values = reinterpret_cast<const unsigned long*>(data);
         if (values[0] & MotifHasFunctions) hints.motifFunctions = values[1];

@@ -75,8 +75,7 @@ struct ImageDifference {
 
 // Pixels differ when any channel differs by more than channelTolerance.
 // Throws std::invalid_argument when the sizes differ.
-ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual,
-                              int channelTolerance = 0);
+ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual, int channelTolerance = 0);
 
 // Throws std::runtime_error when the file cannot be written.
 void savePng(const RgbaImage& image, const std::string& path);
@@ -280,7 +279,7 @@ struct SessionOptions {
     std::string logPath;
     std::string windowTitle = "Veltrisa";
     std::vector<std::string> arguments;
-    std::map<std::string, std::string> environment = {};  // set on top of ours
+    std::map<std::string, std::string> environment = {};    // set on top of ours
     Milliseconds windowTimeout = std::chrono::seconds(20);  // software GL starts slowly
     ScreenSize screen = {XvfbServer::screenWidth, XvfbServer::screenHeight};
 };
@@ -309,8 +308,7 @@ private:
 // Grabs the window about every pollInterval until condition holds for a frame;
 // returns that frame, or nullopt after timeout.
 std::optional<RgbaImage> waitForFrame(const WindowDriver& window,
-                                      const std::function<bool(const RgbaImage&)>& condition,
-                                      Milliseconds timeout,
+                                      const std::function<bool(const RgbaImage&)>& condition, Milliseconds timeout,
                                       Milliseconds pollInterval = Milliseconds(30));
 
 }  // namespace veltrisa::xharness

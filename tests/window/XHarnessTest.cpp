@@ -8,8 +8,8 @@
 #include <SFML/Graphics/Image.hpp>
 
 #include <cerrno>
-#include <map>
 #include <csignal>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -64,8 +64,12 @@ class GameProcessExitTest : public ::testing::TestWithParam<ExitCase> {};
 
 TEST_P(GameProcessExitTest, ReportsHowTheProcessEndedAndWhatItWrote) {
     const ExitCase& exitCase = GetParam();
-    GameProcess process(GameLaunch{"/bin/sh", VELTRISA_TEST_OUTPUT_DIR, ":4242", testOutputPath(".log"),
-                                   {"-c", exitCase.script}, exitCase.environment});
+    GameProcess process(GameLaunch{"/bin/sh",
+                                   VELTRISA_TEST_OUTPUT_DIR,
+                                   ":4242",
+                                   testOutputPath(".log"),
+                                   {"-c", exitCase.script},
+                                   exitCase.environment});
     const std::optional<ExitStatus> status = process.waitForExit(10s);
     ASSERT_TRUE(status.has_value());
     EXPECT_EQ(status->code, exitCase.expected.code) << status->describe();
@@ -75,19 +79,24 @@ TEST_P(GameProcessExitTest, ReportsHowTheProcessEndedAndWhatItWrote) {
     EXPECT_EQ(process.waitForExit(0ms)->describe(), status->describe()) << "asked a second time";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, GameProcessExitTest,
-    ::testing::Values(
-        ExitCase{"CodeWithBothStreams", "echo to-stdout; echo to-stderr >&2; exit 3", {3, 0},
-                 "to-stdout\nto-stderr\n"},
-        ExitCase{"Signal", "kill -SEGV $$", {0, SIGSEGV}, ""},
-        ExitCase{"WorkingDirectoryAndDisplay", "pwd -P; echo \"$DISPLAY\"", {0, 0},
-                 physicalPath(VELTRISA_TEST_OUTPUT_DIR) + "\n:4242\n"},
-        // Variables of the launch reach the program, but never move it off
-        // the display it was started for.
-        ExitCase{"EnvironmentOnTopAndDisplayKept", "echo \"$VELTRISA_SEED $DISPLAY\"", {0, 0}, "7 :4242\n",
-                 {{"VELTRISA_SEED", "7"}, {"DISPLAY", ":1"}}}),
-    [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Endings, GameProcessExitTest,
+                         ::testing::Values(ExitCase{"CodeWithBothStreams",
+                                                    "echo to-stdout; echo to-stderr >&2; exit 3",
+                                                    {3, 0},
+                                                    "to-stdout\nto-stderr\n"},
+                                           ExitCase{"Signal", "kill -SEGV $$", {0, SIGSEGV}, ""},
+                                           ExitCase{"WorkingDirectoryAndDisplay",
+                                                    "pwd -P; echo \"$DISPLAY\"",
+                                                    {0, 0},
+                                                    physicalPath(VELTRISA_TEST_OUTPUT_DIR) + "\n:4242\n"},
+                                           // Variables of the launch reach the program, but never move it off
+                                           // the display it was started for.
+                                           ExitCase{"EnvironmentOnTopAndDisplayKept",
+                                                    "echo \"$VELTRISA_SEED $DISPLAY\"",
+                                                    {0, 0},
+                                                    "7 :4242\n",
+                                                    {{"VELTRISA_SEED", "7"}, {"DISPLAY", ":1"}}}),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
 TEST(GameProcessTest, WaitTimesOutWhileRunningAndDestructionKillsAndReaps) {
     pid_t pid = 0;

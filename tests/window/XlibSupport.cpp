@@ -100,8 +100,8 @@ std::optional<std::string> DisplayConnection::Impl::netWmNameOf(Window window) c
     int format = 0;
     unsigned long count = 0, remaining = 0;
     unsigned char* data = nullptr;
-    const int status = XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8String, &type,
-                                          &format, &count, &remaining, &data);
+    const int status = XGetWindowProperty(display, window, netWmName, 0, 1024, False, utf8String, &type, &format,
+                                          &count, &remaining, &data);
     std::optional<std::string> value;
     if (status == Success && type == utf8String && format == 8 && data != nullptr) {
         value = std::string(reinterpret_cast<const char*>(data), count);

@@ -67,8 +67,8 @@ bool paintRoot(const std::string& displayName, Clock::time_point deadline) {
     while (true) {
         if (Display* display = XOpenDisplay(displayName.c_str())) {
             const Rgba colour = XvfbServer::rootBackground;
-            const unsigned long pixel = (static_cast<unsigned long>(colour.r) << 16) |
-                                        (static_cast<unsigned long>(colour.g) << 8) | colour.b;
+            const unsigned long pixel =
+                (static_cast<unsigned long>(colour.r) << 16) | (static_cast<unsigned long>(colour.g) << 8) | colour.b;
             XSetWindowBackground(display, DefaultRootWindow(display), pixel);
             XClearWindow(display, DefaultRootWindow(display));
             XSync(display, False);
@@ -93,9 +93,10 @@ XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen) : logPath_(
 
     ChildLaunch launch;
     // -noreset keeps the painted root when the last client disconnects.
-    launch.argv = {findOnPath("Xvfb"), "-displayfd", std::to_string(writeEnd), "-screen", "0",
-                   std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
-                   "-nolisten", "tcp", "-noreset"};
+    launch.argv = {
+        findOnPath("Xvfb"), "-displayfd", std::to_string(writeEnd),
+        "-screen",          "0",          std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
+        "-nolisten",        "tcp",        "-noreset"};
     launch.outputPath = logPath_;
     launch.inheritedFd = writeEnd;
     try {

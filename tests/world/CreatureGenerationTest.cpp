@@ -6,8 +6,8 @@
 namespace veltrisa {
 namespace {
 
-using testing::ScriptedRandom;
 using testing::scriptCreature;
+using testing::ScriptedRandom;
 
 TEST(RandomCreature, DrawsTileSpeciesThenTraitsInOrder) {
     CreatureRoster roster;
@@ -78,9 +78,20 @@ TEST(LifeFromTrait, FollowsTheFibonacciRule) {
         std::int32_t trait;
         std::int32_t life;
     } cases[] = {
-        {0, 3}, {1, 5}, {2, 8}, {3, 13}, {4, 21}, {-1, 2}, {-2, 1}, {-3, 1}, {-1000, 1}, {INT32_MIN, 1},
+        {0, 3},
+        {1, 5},
+        {2, 8},
+        {3, 13},
+        {4, 21},
+        {-1, 2},
+        {-2, 1},
+        {-3, 1},
+        {-1000, 1},
+        {INT32_MIN, 1},
         // The largest lives a 32-bit life holds; larger traits stop there.
-        {42, 1836311903}, {43, 1836311903}, {INT32_MAX, 1836311903},
+        {42, 1836311903},
+        {43, 1836311903},
+        {INT32_MAX, 1836311903},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(lifeFromTrait(c.trait), c.life) << "trait " << c.trait;
@@ -106,15 +117,24 @@ TEST(MakeOffspring, AveragesTraitsRoundingHalvesUp) {
         std::int32_t selected;
         std::int32_t child;
     } cases[] = {
-        {0, 0, 0}, {0, 1, 1}, {1, 2, 2}, {2, 3, 3}, {0, 3, 2}, {3, 3, 3}, {1, 1, 1},
+        {0, 0, 0},
+        {0, 1, 1},
+        {1, 2, 2},
+        {2, 3, 3},
+        {0, 3, 2},
+        {3, 3, 3},
+        {1, 1, 1},
         // Values play never makes: the sum + 1 halves toward zero.
-        {-1, -2, -1}, {-1, -1, 0}, {-2, -1, -1}, {-5, 2, -1},
-        {INT32_MAX, INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MIN, INT32_MIN + 1},
+        {-1, -2, -1},
+        {-1, -1, 0},
+        {-2, -1, -1},
+        {-5, 2, -1},
+        {INT32_MAX, INT32_MAX, INT32_MAX},
+        {INT32_MIN, INT32_MIN, INT32_MIN + 1},
     };
     for (const auto& c : cases) {
-        const Creature child =
-            makeOffspring(withTraits(Hornet, {c.mate, 0, 0, 0, 0, 0, 0, 0, 0, c.mate}),
-                          withTraits(Hornet, {c.selected, 0, 0, 0, 0, 0, 0, 0, 0, c.selected}));
+        const Creature child = makeOffspring(withTraits(Hornet, {c.mate, 0, 0, 0, 0, 0, 0, 0, 0, c.mate}),
+                                             withTraits(Hornet, {c.selected, 0, 0, 0, 0, 0, 0, 0, 0, c.selected}));
         EXPECT_EQ(child.traits[0], c.child) << c.mate << " and " << c.selected;
         EXPECT_EQ(child.traits[9], c.child) << c.mate << " and " << c.selected;
     }

@@ -14,11 +14,10 @@ TEST(TerrainCode, MatchesAllFourChannelsOrFallsBackToSea) {
         Rgba colour;
         std::int32_t code;
     } cases[] = {
-        {{0, 140, 151, 255}, 1},   {{97, 93, 17, 255}, 2},   {{116, 133, 140, 255}, 4},
-        {{53, 53, 74, 255}, 5},    {{202, 179, 87, 255}, 6},
-        {{97, 93, 17, 254}, 1},    // differs from the forest only in alpha
-        {{202, 179, 87, 0}, 1},    {{0, 0, 0, 255}, 1},      {{255, 255, 255, 255}, 1},
-        {{116, 133, 141, 255}, 1}, {{53, 53, 75, 255}, 1},
+        {{0, 140, 151, 255}, 1},  {{97, 93, 17, 255}, 2}, {{116, 133, 140, 255}, 4}, {{53, 53, 74, 255}, 5},
+        {{202, 179, 87, 255}, 6}, {{97, 93, 17, 254}, 1},  // differs from the forest only in alpha
+        {{202, 179, 87, 0}, 1},   {{0, 0, 0, 255}, 1},    {{255, 255, 255, 255}, 1}, {{116, 133, 141, 255}, 1},
+        {{53, 53, 75, 255}, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(terrainCodeOf(c.colour), c.code)
@@ -79,8 +78,9 @@ TEST(ReadTerrainWindow, OriginsOutsideTheMapAreBroughtBack) {
         int readLeft;
         int readTop;
     } cases[] = {
-        {-5, 7, 0, 7},     {133, 7, 0, 7},   {132, 132, 132, 132}, {7, -1, 7, 0},
-        {7, 500, 7, 0},    {INT32_MIN, INT32_MAX, 0, 0},           {0, 0, 0, 0},
+        {-5, 7, 0, 7}, {133, 7, 0, 7}, {132, 132, 132, 132},
+        {7, -1, 7, 0}, {7, 500, 7, 0}, {INT32_MIN, INT32_MAX, 0, 0},
+        {0, 0, 0, 0},
     };
     for (const auto& c : cases) {
         MapFixture map;
@@ -129,8 +129,8 @@ std::vector<std::int32_t> growthFrom(std::int32_t seed) {
 }
 
 TEST(RiseOffsets, GrowToRestAndStayThere) {
-    EXPECT_EQ(growthFrom(0), (std::vector<std::int32_t>{0, 1, 2, 3, 4, 5, 7, 9, 11, 14, 17, 21, 26, 32, 39, 47, 57,
-                                                        69, 83, 100, 121, 146, 176, 212, 255, 307, 360}));
+    EXPECT_EQ(growthFrom(0), (std::vector<std::int32_t>{0,  1,  2,  3,  4,  5,   7,   9,   11,  14,  17,  21,  26, 32,
+                                                        39, 47, 57, 69, 83, 100, 121, 146, 176, 212, 255, 307, 360}));
     EXPECT_EQ(growthFrom(59), (std::vector<std::int32_t>{59, 71, 86, 104, 125, 151, 182, 219, 263, 316, 360}));
 
     const struct {

@@ -9,14 +9,10 @@ namespace veltrisa::sfml {
 namespace {
 WindowEvent::Button buttonOf(sf::Mouse::Button button) {
     switch (button) {
-        case sf::Mouse::Left:
-            return WindowEvent::Button::Left;
-        case sf::Mouse::Right:
-            return WindowEvent::Button::Right;
-        case sf::Mouse::Middle:
-            return WindowEvent::Button::Middle;
-        default:
-            return WindowEvent::Button::Other;
+        case sf::Mouse::Left: return WindowEvent::Button::Left;
+        case sf::Mouse::Right: return WindowEvent::Button::Right;
+        case sf::Mouse::Middle: return WindowEvent::Button::Middle;
+        default: return WindowEvent::Button::Other;
     }
 }
 
@@ -28,15 +24,9 @@ WindowEvent keyEventOf(const sf::Event::KeyEvent& key) {
 // The game's view of one SFML event; false for the events it has no use for.
 bool translate(const sf::Event& event, WindowEvent& out) {
     switch (event.type) {
-        case sf::Event::Closed:
-            out = WindowEvent::closeRequested();
-            return true;
-        case sf::Event::KeyPressed:
-            out = keyEventOf(event.key);
-            return true;
-        case sf::Event::MouseMoved:
-            out = WindowEvent::pointerMoved(event.mouseMove.x, event.mouseMove.y);
-            return true;
+        case sf::Event::Closed: out = WindowEvent::closeRequested(); return true;
+        case sf::Event::KeyPressed: out = keyEventOf(event.key); return true;
+        case sf::Event::MouseMoved: out = WindowEvent::pointerMoved(event.mouseMove.x, event.mouseMove.y); return true;
         case sf::Event::MouseButtonPressed:
             out = WindowEvent::buttonPressed(buttonOf(event.mouseButton.button), event.mouseButton.x,
                                              event.mouseButton.y);
@@ -45,14 +35,9 @@ bool translate(const sf::Event& event, WindowEvent& out) {
             out = WindowEvent::buttonReleased(buttonOf(event.mouseButton.button), event.mouseButton.x,
                                               event.mouseButton.y);
             return true;
-        case sf::Event::LostFocus:
-            out = WindowEvent::focusLost();
-            return true;
-        case sf::Event::GainedFocus:
-            out = WindowEvent::focusGained();
-            return true;
-        default:
-            return false;
+        case sf::Event::LostFocus: out = WindowEvent::focusLost(); return true;
+        case sf::Event::GainedFocus: out = WindowEvent::focusGained(); return true;
+        default: return false;
     }
 }
 }  // namespace
@@ -93,9 +78,7 @@ void setWindowIcon(sf::Window& window, const sf::Image& icon) {
     window.setIcon(icon.getSize().x, icon.getSize().y, icon.getPixelsPtr());
 }
 
-void makeImage(sf::Image& image, unsigned width, unsigned height, sf::Color fill) {
-    image.create(width, height, fill);
-}
+void makeImage(sf::Image& image, unsigned width, unsigned height, sf::Color fill) { image.create(width, height, fill); }
 
 void makeImage(sf::Image& image, unsigned width, unsigned height, const std::uint8_t* pixels) {
     image.create(width, height, pixels);

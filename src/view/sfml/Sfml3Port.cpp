@@ -9,14 +9,10 @@ namespace veltrisa::sfml {
 namespace {
 WindowEvent::Button buttonOf(sf::Mouse::Button button) {
     switch (button) {
-        case sf::Mouse::Button::Left:
-            return WindowEvent::Button::Left;
-        case sf::Mouse::Button::Right:
-            return WindowEvent::Button::Right;
-        case sf::Mouse::Button::Middle:
-            return WindowEvent::Button::Middle;
-        default:
-            return WindowEvent::Button::Other;
+        case sf::Mouse::Button::Left: return WindowEvent::Button::Left;
+        case sf::Mouse::Button::Right: return WindowEvent::Button::Right;
+        case sf::Mouse::Button::Middle: return WindowEvent::Button::Middle;
+        default: return WindowEvent::Button::Other;
     }
 }
 
@@ -25,7 +21,8 @@ bool translate(const sf::Event& event, WindowEvent& out) {
     if (event.is<sf::Event::Closed>()) {
         out = WindowEvent::closeRequested();
     } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
-        const WindowEvent::Key code = key->code == sf::Keyboard::Key::F5 ? WindowEvent::Key::F5 : WindowEvent::Key::Other;
+        const WindowEvent::Key code =
+            key->code == sf::Keyboard::Key::F5 ? WindowEvent::Key::F5 : WindowEvent::Key::Other;
         out = WindowEvent::keyPressed(code, {key->shift, key->control, key->alt, key->system});
     } else if (const auto* moved = event.getIf<sf::Event::MouseMoved>()) {
         out = WindowEvent::pointerMoved(moved->position.x, moved->position.y);
@@ -95,9 +92,7 @@ bool copyImage(sf::Image& target, unsigned x, unsigned y, const sf::Image& sourc
     return target.copy(source, {x, y}, sf::IntRect({left, top}, {width, height}));
 }
 
-bool makeTexture(sf::Texture& texture, unsigned width, unsigned height) {
-    return texture.resize({width, height});
-}
+bool makeTexture(sf::Texture& texture, unsigned width, unsigned height) { return texture.resize({width, height}); }
 
 bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
     return texture.resize({width, height});
