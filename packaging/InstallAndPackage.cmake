@@ -24,6 +24,12 @@
 
 include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
 
+# Folders made by an install are 0755 whatever the umask of whoever builds:
+# a package made by a user whose umask is 002 (Debian 13's default) would
+# otherwise carry group-writable folders, and differ from one made by root.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 # The id software centres know the game by; the menu entry is named after it.
 set(VELTRISA_APP_ID org.veltrisa.Veltrisa)
 veltrisa_rfc2822_day(VELTRISA_RELEASE_TIME "${VELTRISA_RELEASE_DAY}" VELTRISA_RELEASE_EPOCH)
