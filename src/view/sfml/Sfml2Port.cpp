@@ -47,10 +47,7 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     context.depthBits = settings.depthBits;
     context.stencilBits = settings.stencilBits;
     context.antialiasingLevel = settings.antialiasingLevel;
-    sf::Uint32 style = sf::Style::None;
-    if (settings.titleBar) style |= sf::Style::Titlebar;
-    if (settings.closeButton) style |= sf::Style::Close;
-    if (settings.resizable) style |= sf::Style::Resize;
+    const std::uint32_t style = windowStyle(settings);
     window.create(sf::VideoMode(settings.width, settings.height, settings.bitsPerPixel), settings.title, style,
                   context);
     // SFML 2.5 on X11 centres the window's height on the desktop's width, so

@@ -46,10 +46,7 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     context.depthBits = settings.depthBits;
     context.stencilBits = settings.stencilBits;
     context.antiAliasingLevel = settings.antialiasingLevel;
-    std::uint32_t style = sf::Style::None;
-    if (settings.titleBar) style |= sf::Style::Titlebar;
-    if (settings.closeButton) style |= sf::Style::Close;
-    if (settings.resizable) style |= sf::Style::Resize;
+    const std::uint32_t style = windowStyle(settings);
     window.create(sf::VideoMode({settings.width, settings.height}, settings.bitsPerPixel), settings.title, style,
                   sf::State::Windowed, context);
     // SFML 3.0 on X11 opens a window with its top-left corner at the middle

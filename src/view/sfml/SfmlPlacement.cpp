@@ -3,6 +3,14 @@
 
 namespace veltrisa::sfml {
 
+std::uint32_t windowStyle(const WindowSettings& settings) {
+    std::uint32_t style = sf::Style::None;
+    if (settings.titleBar) style |= sf::Style::Titlebar;
+    if (settings.closeButton) style |= sf::Style::Close;
+    if (settings.resizable) style |= sf::Style::Resize;
+    return style;
+}
+
 void centreOnDesktop(sf::Window& window, const WindowSettings& settings) {
     const DesktopSize desktop = desktopSize();
     if (desktop.width >= settings.width && desktop.height >= settings.height) {

@@ -38,6 +38,10 @@ struct DesktopSize {
 };
 DesktopSize desktopSize();
 
+// SFML's style bits for the settings' title bar, close button and resizing,
+// the same on every version.
+std::uint32_t windowStyle(const WindowSettings& settings);
+
 // Puts a window that fits the desktop in its middle. Each SFML places a new
 // window its own way on X11, none of them in the middle, so openWindow
 // does this on every version.
