@@ -1,6 +1,6 @@
 #include "FrameLoop.h"
 
-#include "CrownClock.h"
+#include "platform/CrownClock.h"
 #include "Game.h"
 
 namespace veltrisa {

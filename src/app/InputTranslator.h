@@ -2,7 +2,7 @@
 
 #include "FrameInput.h"
 #include "MouseTracker.h"
-#include "view/sfml/WindowEvent.h"
+#include "platform/WindowEvent.h"
 
 namespace veltrisa {
 

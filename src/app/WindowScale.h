@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "view/sfml/WindowEvent.h"
-#include "view/sfml/WindowSettings.h"
+#include "platform/WindowEvent.h"
+#include "platform/WindowSettings.h"
 
 namespace veltrisa {
 

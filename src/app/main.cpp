@@ -7,7 +7,7 @@
 
 #include "AssetLocator.h"
 #include "CommandLine.h"
-#include "CrownClock.h"
+#include "platform/CrownClock.h"
 #include "DisplayAvailable.h"
 #include "FrameLoop.h"
 #include "Game.h"

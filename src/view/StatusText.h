@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "world/Rgba.h"
+#include "platform/Rgba.h"
 
 namespace veltrisa {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BoardGrid.h"
-#include "Rgba.h"
+#include "platform/Rgba.h"
 
 namespace veltrisa {
 

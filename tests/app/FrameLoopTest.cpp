@@ -3,7 +3,7 @@
 // neither the title click nor any number of new worlds restarts.
 #include <gtest/gtest.h>
 
-#include "app/CrownClock.h"
+#include "platform/CrownClock.h"
 #include "app/FrameLoop.h"
 #include "app/Game.h"
 #include "app/NewWorld.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "view/sfml/WindowSettings.h"
+#include "platform/WindowSettings.h"
 
 namespace veltrisa {
 namespace {

@@ -17,8 +17,8 @@
 #include <SFML/Graphics/Text.hpp>
 #include <SFML/Graphics/Texture.hpp>
 
-#include "WindowEvent.h"
-#include "WindowSettings.h"
+#include "platform/WindowEvent.h"
+#include "platform/WindowSettings.h"
 
 namespace veltrisa::sfml {
 

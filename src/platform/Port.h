@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Canvas.h"
+#include "WindowEvent.h"
+#include "WindowSettings.h"
+
+namespace veltrisa {
+
+class CrownClock;
+struct RgbaImage;
+
+// The desktop's (or the page's) size in pixels.
+struct DisplaySize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+// What the game hands the platform to run: the platform feeds it the
+// window's events as they come, in game pixels (0..799, 0..479 whatever the
+// window's scale), and asks for one frame at a time, which the frame draws
+// on the canvas; the platform then presents it.
+class FrameClient {
+public:
+    virtual ~FrameClient() = default;
+    virtual void take(const WindowEvent& event) = 0;
+    // Runs and draws one frame; false when the game is over.
+    virtual bool runFrame(Canvas& canvas) = 0;
+
+protected:
+    FrameClient() = default;
+    FrameClient(const FrameClient&) = default;
+    FrameClient& operator=(const FrameClient&) = default;
+};
+
+// Everything the game asks of the platform it runs on: a window with its
+// events, textures from plain pixels, one textured triangle list draw, the
+// frame presented at the window's scale, a clock, and the frame loop. One
+// backend folder implements it for each platform; nothing above it knows
+// which.
+class Port {
+public:
+    virtual ~Port() = default;
+
+    // The size of the desktop the window will open on.
+    virtual DisplaySize displaySize() = 0;
+
+    // Opens the window: `settings` at `scale` times its size, showing the
+    // game's picture enlarged by whole pixels. False when it cannot.
+    virtual bool openWindow(const WindowSettings& settings, int scale) = 0;
+    virtual void setIcon(const RgbaImage& icon) = 0;
+
+    // The canvas frames are drawn on; its textures are made once the window
+    // is open.
+    virtual Canvas& canvas() = 0;
+
+    // Seconds since the port was made, never going back.
+    virtual const CrownClock& clock() const = 0;
+
+    // Runs frames until the client says the game is over or the window is
+    // closed: the desktop from a blocking loop, a browser from its animation
+    // callback (returning at once and going on from there).
+    virtual void run(FrameClient& client) = 0;
+
+protected:
+    Port() = default;
+    Port(const Port&) = default;
+    Port& operator=(const Port&) = default;
+};
+
+}  // namespace veltrisa
