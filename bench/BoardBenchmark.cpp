@@ -21,11 +21,11 @@
 #ifdef VELTRISA_BENCH_OWN_XVFB
 #include "XHarness.h"
 #endif
-#include "app/FrameInput.h"
-#include "app/FrameLogic.h"
-#include "app/Game.h"
-#include "app/NewWorld.h"
-#include "app/SceneRenderer.h"
+#include "app/game/FrameInput.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
+#include "app/game/NewWorld.h"
+#include "view/SceneRenderer.h"
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/GameImages.h"

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "app/FrameInput.h"
-#include "app/FrameLogic.h"
-#include "app/Game.h"
-#include "app/NewWorld.h"
+#include "app/game/FrameInput.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
+#include "app/game/NewWorld.h"
 #include "view/BoardProjection.h"
 #include "world/RandomSource.h"
 

@@ -26,7 +26,7 @@
 #include "DisplayBenchmark.h"
 #include "FrameBenchmarkGames.h"
 #include "GlDrawCallCounter.h"
-#include "app/SceneRenderer.h"
+#include "view/SceneRenderer.h"
 #include "view/GameImages.h"
 #include "view/sfml/SfmlPort.h"
 

@@ -16,9 +16,9 @@
 #include "CheckedPlay.h"
 #include "FrameRules.h"
 #include "RandomPlay.h"
-#include "app/FrameLogic.h"
-#include "app/Game.h"
-#include "app/NewWorld.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
+#include "app/game/NewWorld.h"
 #include "world/RandomSource.h"
 
 namespace {

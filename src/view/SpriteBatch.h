@@ -1,32 +1,33 @@
 #pragma once
 
-#include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Texture.hpp>
-#include <SFML/Graphics/Vertex.hpp>
+#include <cstddef>
 
 #include "BoardDraws.h"
 #include "SpriteDraw.h"
+#include "platform/Canvas.h"
 
 namespace veltrisa {
 
-// Replays a list of sprite draws from one sheet as one textured vertex
-// array: one draw call, and the same pixels as drawing the sprites one by
-// one in that order, since triangles are blended in the order they come.
+// Replays a list of sprite draws from one sheet as one list of textured
+// triangles: one draw call, and the same pixels as drawing the sprites one
+// by one in that order, since triangles are blended in the order they come.
+// The tint multiplies every texel (white leaves the sheet as it is).
 class SpriteBatch {
 public:
     static constexpr std::size_t Capacity = BoardDrawCapacity;
-    // Two triangles a sprite: every SFML version draws triangles.
+    // Two triangles a sprite.
     static constexpr std::size_t VerticesPerSprite = 6;
 
-    void draw(sf::RenderTarget& target, const sf::Texture& sheet, const SpriteDraw* first, const SpriteDraw* last);
+    void draw(Canvas& canvas, TextureId sheet, const SpriteDraw* first, const SpriteDraw* last,
+              Rgba tint = Rgba{255, 255, 255, 255});
 
     template <typename List>
-    void draw(sf::RenderTarget& target, const sf::Texture& sheet, const List& draws) {
-        draw(target, sheet, draws.begin(), draws.end());
+    void draw(Canvas& canvas, TextureId sheet, const List& draws, Rgba tint = Rgba{255, 255, 255, 255}) {
+        draw(canvas, sheet, draws.begin(), draws.end(), tint);
     }
 
 private:
-    sf::Vertex vertices_[Capacity * VerticesPerSprite];
+    Vertex vertices_[Capacity * VerticesPerSprite];
 };
 
 }  // namespace veltrisa

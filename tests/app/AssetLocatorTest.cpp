@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AssetLocator.h"
+#include "app/startup/AssetLocator.h"
 
 namespace veltrisa {
 namespace {
@@ -115,7 +115,7 @@ TEST(AssetLocator, MissingImageMessageIsOneLineNamingEachPlaceInOrder) {
     reportMissingImage(out, "tiles.png", locator.locate("tiles.png"));
 
     EXPECT_EQ(out.str(),
-              "Veltrisa: image \"tiles.png\" not found; looked for /home/ada/images/tiles.png, "
+              "veltrisa: image \"tiles.png\" not found; looked for /home/ada/images/tiles.png, "
               "/opt/games/bin/images/tiles.png, /opt/games/share/veltrisa/images/tiles.png, "
               "/opt/games/share/games/veltrisa/images/tiles.png\n");
 }

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/NewWorld.h"
+#include "app/game/NewWorld.h"
 
 namespace veltrisa::testing {
 

@@ -6,8 +6,8 @@
 
 #include "FrameRules.h"
 #include "RandomPlay.h"
-#include "app/FrameLogic.h"
-#include "app/Game.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
 #include "world/RandomSource.h"
 
 namespace veltrisa::testing {

@@ -5,9 +5,9 @@
 #include <initializer_list>
 #include <iosfwd>
 
-#include "app/FrameInput.h"
-#include "app/FrameLogic.h"
-#include "app/Game.h"
+#include "app/game/FrameInput.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
 #include "world/Creature.h"
 
 namespace veltrisa {

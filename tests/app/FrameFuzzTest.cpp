@@ -4,7 +4,7 @@
 
 #include "CheckedPlay.h"
 #include "FrameRules.h"
-#include "app/FrameLogic.h"
+#include "app/game/FrameLogic.h"
 #include "world/CreatureRoster.h"
 
 namespace veltrisa {

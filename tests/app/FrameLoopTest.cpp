@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/CrownClock.h"
-#include "app/FrameLoop.h"
-#include "app/Game.h"
-#include "app/NewWorld.h"
+#include "app/loop/FrameLoop.h"
+#include "app/game/Game.h"
+#include "app/game/NewWorld.h"
 #include "world/RandomSource.h"
 
 namespace veltrisa {

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/FrameInput.h"
-#include "app/FrameLogic.h"
-#include "app/Game.h"
+#include "app/game/FrameInput.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
 
 namespace veltrisa::testing {
 

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ImageSizes.h"
+#include "app/startup/ImageSizes.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -38,7 +38,7 @@ TEST(SmallImageReport, NamesOnlyAPictureThatLoadedButFallsShortOnEitherSide) {
     std::ostringstream out;
     reportSmallImage(out, "maps.png", {10, 10}, LeastMapSize);
     EXPECT_EQ(out.str(),
-              "Veltrisa: image \"maps.png\" is 10 by 10 pixels, smaller than the 143 by 143 the game reads from it\n");
+              "veltrisa: image \"maps.png\" is 10 by 10 pixels, smaller than the 143 by 143 the game reads from it\n");
 }
 
 TEST(SmallImageReport, TheGamesOwnPicturesAreLargeEnough) {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <vector>
 
-#include "app/InputTranslator.h"
+#include "app/loop/InputTranslator.h"
 
 namespace veltrisa {
 namespace {

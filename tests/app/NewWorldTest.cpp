@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/NewWorld.h"
+#include "app/game/NewWorld.h"
 #include "world/ScriptedRandom.h"
 #include "world/World.h"
 

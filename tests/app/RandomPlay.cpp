@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "app/Game.h"
+#include "app/game/Game.h"
 #include "view/BoardProjection.h"
 
 namespace veltrisa::testing {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <random>
 
-#include "app/FrameInput.h"
+#include "app/game/FrameInput.h"
 
 namespace veltrisa {
 struct Game;

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/StartSeed.h"
+#include "app/startup/StartSeed.h"
 
 namespace veltrisa {
 namespace {

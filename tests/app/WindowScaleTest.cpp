@@ -3,7 +3,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/WindowScale.h"
+#include "app/startup/WindowScale.h"
 
 namespace veltrisa {
 namespace {

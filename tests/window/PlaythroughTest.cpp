@@ -27,7 +27,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/NewWorld.h"
+#include "app/game/NewWorld.h"
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"

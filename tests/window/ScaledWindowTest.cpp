@@ -17,7 +17,7 @@
 #include <optional>
 #include <string>
 
-#include "app/NewWorld.h"
+#include "app/game/NewWorld.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
 #include "view/sfml/SfmlPort.h"

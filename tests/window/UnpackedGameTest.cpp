@@ -37,7 +37,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/NewWorld.h"
+#include "app/game/NewWorld.h"
 #include "view/BoardDraws.h"
 #include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"

@@ -1,0 +1,49 @@
+#include "app/game/FrameLogic.h"
+
+#include "app/game/FrameInput.h"
+#include "app/game/Game.h"
+#include "app/game/NewWorld.h"
+#include "app/game/StateHandlers.h"
+
+namespace veltrisa {
+
+namespace {
+void handleWindowEvents(Game& game, const FrameInput& input, RandomSource& random) {
+    if (input.closeRequested) {
+        game.quitRequested = true;
+    }
+    for (int i = 0; i < input.newWorldKeyPresses; ++i) {
+        if (game.state == StateTitle) {
+            break;  // the title waits for a click
+        }
+        // A waiting offspring is dropped and any selection forgotten.
+        game.portraitShown = false;
+        game.state = StateBrowse;
+        startNewWorld(game.world, random);
+    }
+}
+}  // namespace
+
+void runFrame(Game& game, const FrameInput& input, RandomSource& random, float crownSeconds, FrameScene& scene) {
+    handleWindowEvents(game, input, random);
+    growRiseOffsets(game.world.riseOffsets);
+
+    const BoardOverlay overlay{game.clickArmed, game.rangeShown, game.rangeCentreX, game.rangeCentreY};
+    drawBoard(game.world, overlay, crownSeconds, scene.board);
+    scene.crownSeconds = crownSeconds;
+
+    runStateHandler(game, input, random);
+
+    if (!game.clickArmed && !input.leftButtonDown) {
+        game.clickArmed = true;
+    }
+
+    const World& world = game.world;
+    const Creature& shown = recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY);
+    InfoPanel::draw(game.portraitShown, shown, scene.panel, scene.portrait);
+    layoutStatusLine(game.statusText, scene.statusLine);
+    scene.statusColour = game.statusText.colour;
+    scene.titleShown = game.state == StateTitle;
+}
+
+}  // namespace veltrisa

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "view/FrameScene.h"
+
+namespace veltrisa {
+
+struct Game;
+struct FrameInput;
+class RandomSource;
+
+// One frame of the game without a window: the frame's events (a close ends
+// the game after this frame; each F5 outside the title makes a new world),
+// the rise-in growth, the board, the state handler, the re-arming of the
+// mouse latch, the panel and the status line. It allocates nothing.
+void runFrame(Game& game, const FrameInput& input, RandomSource& random, float crownSeconds, FrameScene& scene);
+
+}  // namespace veltrisa

@@ -1,0 +1,24 @@
+#include "app/loop/FrameLoop.h"
+
+#include "app/game/Game.h"
+#include "platform/CrownClock.h"
+
+namespace veltrisa {
+
+FrameLoop::FrameLoop(Game& game, RandomSource& random, const CrownClock& crownClock, const SceneTextures& textures)
+    : game_(game), random_(random), crownClock_(crownClock), textures_(textures) {}
+
+void FrameLoop::step() {
+    const FrameInput input = input_.finishFrame();
+    veltrisa::runFrame(game_, input, random_, crownClock_.seconds(), scene_);
+}
+
+bool FrameLoop::runFrame(Canvas& canvas) {
+    step();
+    renderer_.draw(canvas, textures_, scene_);
+    return !finished();
+}
+
+bool FrameLoop::finished() const { return game_.quitRequested; }
+
+}  // namespace veltrisa

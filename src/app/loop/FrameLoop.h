@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/game/FrameLogic.h"
+#include "app/loop/InputTranslator.h"
+#include "platform/Port.h"
+#include "view/SceneRenderer.h"
+
+namespace veltrisa {
+
+class CrownClock;
+class RandomSource;
+struct Game;
+
+// What the game hands the platform to run: it takes the window's events as
+// they come and, each frame, runs the game on what they added up to, at the
+// crown clock's time, and paints the frame's scene on the canvas.
+class FrameLoop final : public FrameClient {
+public:
+    FrameLoop(Game& game, RandomSource& random, const CrownClock& crownClock, const SceneTextures& textures);
+
+    void take(const WindowEvent& event) override { input_.take(event); }
+    bool runFrame(Canvas& canvas) override;
+
+    // One frame of the game without painting it.
+    void step();
+    const FrameScene& scene() const { return scene_; }
+    bool finished() const;
+
+private:
+    Game& game_;
+    RandomSource& random_;
+    const CrownClock& crownClock_;
+    const SceneTextures& textures_;
+    InputTranslator input_;
+    FrameScene scene_;
+    SceneRenderer renderer_;
+};
+
+}  // namespace veltrisa

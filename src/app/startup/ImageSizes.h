@@ -1,0 +1,38 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+#include "view/PanelDraws.h"
+#include "view/SpriteSheets.h"
+#include "world/BoardGrid.h"
+#include "world/Terrain.h"
+
+namespace veltrisa {
+
+struct GameImages;
+
+struct ImageSize {
+    unsigned width = 0;
+    unsigned height = 0;
+};
+
+// The least size of each picture the game cuts from: every map pixel a new
+// world can read, and every cell of the two sprite sheets. The title has
+// none: it is shown whole, whatever its size.
+constexpr unsigned MapSideRead = WindowOriginRange - 1 + BoardSize;
+constexpr ImageSize LeastMapSize{MapSideRead, MapSideRead};
+constexpr ImageSize LeastTileSheetSize{4 * TileCellSize, 4 * TileCellSize};
+constexpr ImageSize LeastGuiSheetSize{InfoPanel::panelSprite.width,
+                                      InfoPanel::barBackSprite.top + InfoPanel::barBackSprite.height};
+
+// Tells the player, in one line, that a picture loaded but is smaller than
+// `least` on either side (what lies beyond it then reads as sea or draws as
+// its nearest edge pixels); returns whether it did. An empty picture
+// is left alone: it failed to load and that has been reported already.
+bool reportSmallImage(std::ostream& out, const std::string& fileName, ImageSize actual, ImageSize least);
+
+// The same for the map and the two sprite sheets as loaded.
+void reportSmallImages(std::ostream& out, const GameImages& images);
+
+}  // namespace veltrisa

@@ -1,0 +1,84 @@
+// The window layer on SFML 2.5 and 2.6.
+#include <SFML/Window/Event.hpp>
+#include <SFML/Window/VideoMode.hpp>
+
+#include "platform/sfml/SfmlVersion.h"
+
+namespace veltrisa::sfml {
+
+namespace {
+WindowEvent::Button buttonOf(sf::Mouse::Button button) {
+    switch (button) {
+        case sf::Mouse::Left: return WindowEvent::Button::Left;
+        case sf::Mouse::Right: return WindowEvent::Button::Right;
+        case sf::Mouse::Middle: return WindowEvent::Button::Middle;
+        default: return WindowEvent::Button::Other;
+    }
+}
+
+WindowEvent keyEventOf(const sf::Event::KeyEvent& key) {
+    const WindowEvent::Key code = key.code == sf::Keyboard::F5 ? WindowEvent::Key::F5 : WindowEvent::Key::Other;
+    return WindowEvent::keyPressed(code, {key.shift, key.control, key.alt, key.system});
+}
+
+// The game's view of one SFML event; false for the events it has no use for.
+bool translate(const sf::Event& event, WindowEvent& out) {
+    switch (event.type) {
+        case sf::Event::Closed: out = WindowEvent::closeRequested(); return true;
+        case sf::Event::KeyPressed: out = keyEventOf(event.key); return true;
+        case sf::Event::MouseMoved: out = WindowEvent::pointerMoved(event.mouseMove.x, event.mouseMove.y); return true;
+        case sf::Event::MouseButtonPressed:
+            out = WindowEvent::buttonPressed(buttonOf(event.mouseButton.button), event.mouseButton.x,
+                                             event.mouseButton.y);
+            return true;
+        case sf::Event::MouseButtonReleased:
+            out = WindowEvent::buttonReleased(buttonOf(event.mouseButton.button), event.mouseButton.x,
+                                              event.mouseButton.y);
+            return true;
+        case sf::Event::LostFocus: out = WindowEvent::focusLost(); return true;
+        case sf::Event::GainedFocus: out = WindowEvent::focusGained(); return true;
+        default: return false;
+    }
+}
+}  // namespace
+
+void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
+    sf::ContextSettings context;
+    context.depthBits = settings.depthBits;
+    context.stencilBits = settings.stencilBits;
+    context.antialiasingLevel = settings.antialiasingLevel;
+    const std::uint32_t style = windowStyle(settings);
+    window.create(sf::VideoMode(settings.width, settings.height, settings.bitsPerPixel), settings.title, style,
+                  context);
+    // SFML 2.5 on X11 centres the window's height on the desktop's width, so
+    // a window enlarged with --scale hangs off the bottom of the screen.
+    centreOnDesktop(window, settings);
+    window.setFramerateLimit(settings.frameRateLimit);
+}
+
+bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
+    sf::Event raw;
+    while (window.pollEvent(raw)) {
+        if (translate(raw, event)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+DisplaySize desktopSize() {
+    const sf::VideoMode desktop = sf::VideoMode::getDesktopMode();
+    return {desktop.width, desktop.height};
+}
+
+void setWindowIcon(sf::Window& window, unsigned width, unsigned height, const std::uint8_t* pixels) {
+    window.setIcon(width, height, pixels);
+}
+
+bool makeTexture(sf::Texture& texture, unsigned width, unsigned height) { return texture.create(width, height); }
+
+bool makeRenderTexture(sf::RenderTexture& texture, unsigned width, unsigned height) {
+    return texture.create(width, height);
+}
+
+}  // namespace veltrisa::sfml

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "BoardDraws.h"
+#include "PanelDraws.h"
+#include "platform/Rgba.h"
+#include "view/text/StatusLine.h"
+
+namespace veltrisa {
+
+// What one frame shows, as plain data to replay in order: the board, the
+// panel with its bars, the portrait, the status line in its colour and, on
+// the title screen, the title picture over everything.
+struct FrameScene {
+    BoardDrawList board;
+    PanelDrawList panel;
+    PortraitDrawList portrait;
+    StatusLineDrawList statusLine;
+    Rgba statusColour{255, 255, 255, 255};
+    bool titleShown = false;
+    // The crown clock's time the board was drawn at: the crowns' bob phase.
+    float crownSeconds = 0.0F;
+};
+
+}  // namespace veltrisa

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "SpriteBatch.h"
+#include "SpriteDraw.h"
+#include "platform/Canvas.h"
+
+namespace veltrisa {
+
+struct FrameScene;
+struct GameImages;
+
+// The canvas's textures of the game's pictures, and the title's size: it is
+// shown whole, whatever its size.
+struct SceneTextures {
+    TextureId tileSheet;
+    TextureId guiSheet;
+    TextureId title;
+    TextureId statusGlyphs;
+    SheetCell titleCell;
+};
+
+// Gives the canvas the tile, panel and title pictures and the status line's
+// glyphs. A picture that failed to load has no texture: what would be drawn
+// from it is not drawn.
+SceneTextures addSceneTextures(Canvas& canvas, const GameImages& images);
+
+// Paints one frame onto a canvas: black, the board, the panel with its
+// bars, the portrait, the status line and, on the title screen, the title
+// picture over everything. One draw call for each that shows anything.
+class SceneRenderer {
+public:
+    void draw(Canvas& canvas, const SceneTextures& textures, const FrameScene& scene);
+
+private:
+    SpriteBatch batch_;
+};
+
+}  // namespace veltrisa
