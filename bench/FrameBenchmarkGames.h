@@ -3,9 +3,9 @@
 // Games in the states the frame benchmarks measure, reached through
 // runFrame with the presses a player would make.
 
-#include <SFML/Graphics/Image.hpp>
-
+#include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "app/game/FrameInput.h"
@@ -13,6 +13,7 @@
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
 #include "view/BoardProjection.h"
+#include "view/images/GameImages.h"
 #include "world/RandomSource.h"
 
 namespace veltrisa::bench {
@@ -48,10 +49,11 @@ inline FrameInput pressOn(int x, int y, bool down) {
 
 // The world read from the game's own map when it is there.
 inline void loadMap(Game& game) {
-    sf::Image map;
-    if (map.loadFromFile(std::string(VELTRISA_SOURCE_DIR) + "/images/maps.png")) {
+    RgbaImage map;
+    std::ostringstream ignored;
+    if (loadImageFile(map, std::filesystem::path(VELTRISA_SOURCE_DIR) / "images" / "maps.png", ignored)) {
         game.world.terrain.mapCopy =
-            MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+            MapPixels(static_cast<int>(map.width), static_cast<int>(map.height), map.pixels.data());
     }
 }
 

@@ -5,78 +5,116 @@
 //  - Draw calls per frame with the panel open, counted at OpenGL itself:
 //    GlDrawCallCounter stands in for glDrawArrays, counts, and passes each
 //    call on. Target: 5 or fewer (board, panel, portrait, status line).
-//  - A whole game frame (runFrame, then the scene renderer's replay as the
-//    game window makes it, then display) against a reference frame that draws the same number of
+//  - A whole game frame (runFrame, then the scene renderer's replay on the
+//    platform's canvas, then the platform presenting it) against a reference frame that draws the same number of
 //    quads of the same sizes from one vertex array in one call. Both kinds
 //    run in alternating batches so that a busy machine slows both alike;
 //    the figure is the ratio of the medians. Target: 1.05 or less.
 
-#include <SFML/Graphics/PrimitiveType.hpp>
-#include <SFML/Graphics/RenderWindow.hpp>
-#include <SFML/Graphics/VertexArray.hpp>
 #include <dlfcn.h>
+
+#include <iostream>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "DisplayBenchmark.h"
 #include "FrameBenchmarkGames.h"
 #include "GlDrawCallCounter.h"
+#include "platform/PlatformPort.h"
 #include "view/SceneRenderer.h"
-#include "view/GameImages.h"
-#include "view/sfml/SfmlPort.h"
+#include "view/images/GameImages.h"
 
 namespace {
 
 using namespace veltrisa;
 using Clock = std::chrono::steady_clock;
 
-void addQuad(sf::VertexArray& quads, const SpriteDraw& d) {
+void addQuad(std::vector<Vertex>& quads, const SpriteDraw& d) {
     const auto w = static_cast<float>(d.cell.width);
     const auto h = static_cast<float>(d.cell.height);
     const auto u = static_cast<float>(d.cell.left);
     const auto v = static_cast<float>(d.cell.top);
-    const sf::Vertex topLeft{{d.x, d.y}, sf::Color::White, {u, v}};
-    const sf::Vertex bottomLeft{{d.x, d.y + h}, sf::Color::White, {u, v + h}};
-    const sf::Vertex bottomRight{{d.x + w, d.y + h}, sf::Color::White, {u + w, v + h}};
-    const sf::Vertex topRight{{d.x + w, d.y}, sf::Color::White, {u + w, v}};
-    for (const sf::Vertex& corner : {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}) {
-        quads.append(corner);
+    const Vertex topLeft{d.x, d.y, u, v};
+    const Vertex bottomLeft{d.x, d.y + h, u, v + h};
+    const Vertex bottomRight{d.x + w, d.y + h, u + w, v + h};
+    const Vertex topRight{d.x + w, d.y, u + w, v};
+    for (const Vertex& corner : {topLeft, bottomLeft, topRight, topRight, bottomLeft, bottomRight}) {
+        quads.push_back(corner);
     }
 }
 
-// The same quads as the frame: its sprites, and a glyph-sized quad for
-// each character of the status line, all from the tile sheet.
-sf::VertexArray referenceQuads(const FrameScene& scene, const StatusText& status) {
-    sf::VertexArray quads(sf::PrimitiveType::Triangles);
-    for (const SpriteDraw& d : scene.board) {
-        addQuad(quads, d);
-    }
-    for (const SpriteDraw& d : scene.panel) {
-        addQuad(quads, d);
-    }
-    for (const SpriteDraw& d : scene.portrait) {
-        addQuad(quads, d);
-    }
-    for (std::size_t i = 0; i < std::strlen(status.text); ++i) {
-        addQuad(quads, SpriteDraw{SheetCell{0, 0, 16, 22}, static_cast<float>(status.x) + 16.0F * i,
-                                  static_cast<float>(status.y) + 8.0F});
-    }
+// The same quads as the frame: its sprites and the status line's glyphs,
+// all from the tile sheet.
+std::vector<Vertex> referenceQuads(const FrameScene& scene) {
+    std::vector<Vertex> quads;
+    for (const SpriteDraw& d : scene.board) addQuad(quads, d);
+    for (const SpriteDraw& d : scene.panel) addQuad(quads, d);
+    for (const SpriteDraw& d : scene.portrait) addQuad(quads, d);
+    for (const SpriteDraw& d : scene.statusLine) addQuad(quads, d);
     return quads;
 }
 
-template <typename Frame>
-double microsecondsPerFrame(int frames, Frame&& frame) {
-    const Clock::time_point start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        frame();
+// Runs batches of game frames and of reference frames in turn through the
+// platform's own frame loop, timing each batch from its first frame to the
+// first frame after it (the frame's presenting included), until every
+// round is done.
+class FrameTimer final : public FrameClient {
+public:
+    FrameTimer(bench::BenchGame& play, const SceneTextures& textures, std::vector<Vertex> quads, int rounds)
+        : play_(play), textures_(textures), quads_(std::move(quads)), rounds_(rounds) {}
+
+    void take(const WindowEvent&) override {}
+
+    bool runFrame(Canvas& canvas) override {
+        const Clock::time_point now = Clock::now();
+        if (frameInBatch_ == 0 && started_) {
+            const double perFrame = std::chrono::duration<double, std::micro>(now - batchStart_).count() /
+                                    static_cast<double>(FramesPerBatch);
+            (referenceBatch_ ? reference : game).push_back(perFrame);
+            referenceBatch_ = !referenceBatch_;
+        }
+        if (static_cast<int>(reference.size()) == rounds_) {
+            return false;
+        }
+        if (frameInBatch_ == 0) {
+            batchStart_ = now;
+            started_ = true;
+        }
+        frameInBatch_ = (frameInBatch_ + 1) % FramesPerBatch;
+        if (referenceBatch_) {
+            canvas.clear(Rgba{0, 0, 0, 255});
+            canvas.drawTriangles(textures_.tileSheet, quads_.data(), quads_.size());
+        } else {
+            play_.frame(FrameInput{});
+            const std::uint64_t before = bench::glDrawCallCount();
+            renderer_->draw(canvas, textures_, *play_.scene);
+            callsPerFrame = bench::glDrawCallCount() - before;
+        }
+        return true;
     }
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count() / frames;
-}
+
+    static constexpr int FramesPerBatch = 60;
+    std::vector<double> game;
+    std::vector<double> reference;
+    std::uint64_t callsPerFrame = 0;
+
+private:
+    bench::BenchGame& play_;
+    const SceneTextures& textures_;
+    std::vector<Vertex> quads_;
+    int rounds_;
+    std::unique_ptr<SceneRenderer> renderer_ = std::make_unique<SceneRenderer>();
+    Clock::time_point batchStart_;
+    int frameInBatch_ = 0;
+    bool started_ = false;
+    bool referenceBatch_ = false;
+};
 
 }  // namespace
 
@@ -85,56 +123,32 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int rounds = bench::roundsFromArguments(argc, argv, 15);
-    constexpr int FramesPerBatch = 60;
 
     GameImages images;
-    loadGameImages(images, std::string(VELTRISA_SOURCE_DIR) + "/images");
+    loadGameImages(images, std::string(VELTRISA_SOURCE_DIR) + "/images", std::cerr);
     WindowSettings settings = GameWindowSettings;
     settings.title = "Veltrisa frame benchmark";
     settings.frameRateLimit = 0;  // as fast as it goes
-    sf::RenderWindow window;
-    sfml::openWindow(window, settings);
-    window.setVerticalSyncEnabled(false);
+    const std::unique_ptr<Port> port = makePlatformPort();
+    if (!port->openWindow(settings, 1)) {
+        std::fprintf(stderr, "window frame benchmark: no window\n");
+        return 1;
+    }
+    const SceneTextures textures = addSceneTextures(port->canvas(), images);
 
     bench::BenchGame play;
     bench::prepare(play, false);
-    SceneRenderer renderer;
-    const FrameInput up;
+    FrameTimer timer(play, textures, referenceQuads(*play.scene), rounds);
+    port->run(timer);
 
-    const auto gameFrame = [&] {
-        play.frame(up);
-        renderer.draw(window, images, *play.scene, play.game->statusText);
-        window.display();
-    };
-    gameFrame();
-    const std::uint64_t callsBefore = bench::glDrawCallCount();
-    renderer.draw(window, images, *play.scene, play.game->statusText);
-    const std::uint64_t callsPerFrame = bench::glDrawCallCount() - callsBefore;
-    window.display();
-
-    const sf::VertexArray quads = referenceQuads(*play.scene, play.game->statusText);
-    sf::RenderStates sheet;
-    sheet.texture = &images.tileSheet;
-    const auto referenceFrame = [&] {
-        window.clear(sf::Color::Black);
-        window.draw(quads, sheet);
-        window.display();
-    };
-
-    std::vector<double> game;
-    std::vector<double> reference;
-    for (int round = 0; round < rounds; ++round) {
-        game.push_back(microsecondsPerFrame(FramesPerBatch, gameFrame));
-        reference.push_back(microsecondsPerFrame(FramesPerBatch, referenceFrame));
-    }
-
-    std::printf("window frame with the panel open, median of %d batches of %d frames:\n", rounds, FramesPerBatch);
-    std::printf("  draw calls per frame     %llu (board %zu, panel %zu, portrait %zu sprites; status line)\n",
-                static_cast<unsigned long long>(callsPerFrame), play.scene->board.size(), play.scene->panel.size(),
-                play.scene->portrait.size());
-    std::printf("  game frame               %8.1f us\n", bench::median(game));
-    std::printf("  reference frame          %8.1f us (%zu quads, one draw call)\n", bench::median(reference),
-                quads.getVertexCount() / 4);
-    std::printf("  game / reference         %8.3f\n", bench::median(game) / bench::median(reference));
+    std::printf("window frame with the panel open, median of %d batches of %d frames:\n", rounds,
+                FrameTimer::FramesPerBatch);
+    std::printf("  draw calls per frame     %llu (board %zu, panel %zu, portrait %zu, status line %zu sprites)\n",
+                static_cast<unsigned long long>(timer.callsPerFrame), play.scene->board.size(),
+                play.scene->panel.size(), play.scene->portrait.size(), play.scene->statusLine.size());
+    std::printf("  game frame               %8.1f us\n", bench::median(timer.game));
+    std::printf("  reference frame          %8.1f us (%zu quads, one draw call)\n", bench::median(timer.reference),
+                referenceQuads(*play.scene).size() / 6);
+    std::printf("  game / reference         %8.3f\n", bench::median(timer.game) / bench::median(timer.reference));
     return 0;
 }

@@ -1,12 +1,19 @@
-// The frame loop between the window and the game: each frame runs on the
-// events taken since the last one and at the crown clock's time, which
-// neither the title click nor any number of new worlds restarts.
+// The frame loop between the platform and the game: each frame runs on the
+// events taken since the last one and is painted at the crown clock's time,
+// which neither the title click nor any number of new worlds restarts: every
+// crown drawn bobs 6 * sin(3t) pixels about its creature, t on that clock.
 #include <gtest/gtest.h>
 
-#include "platform/CrownClock.h"
-#include "app/loop/FrameLoop.h"
+#include <cmath>
+#include <initializer_list>
+#include <optional>
+
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "app/loop/FrameLoop.h"
+#include "platform/CrownClock.h"
+#include "support/RecordingCanvas.h"
+#include "view/SpriteSheets.h"
 #include "world/RandomSource.h"
 
 namespace veltrisa {
@@ -18,30 +25,90 @@ public:
     float now = 0.0F;
 };
 
+// The board's sprites as the canvas got them: each sprite's top-left corner
+// and the sheet texel it starts from.
+struct DrawnSprite {
+    float x;
+    float y;
+    int u;
+    int v;
+};
+
+bool isCell(const DrawnSprite& sprite, const SheetCell& cell) { return sprite.u == cell.left && sprite.v == cell.top; }
+
+bool isSpeciesCell(const DrawnSprite& sprite) {
+    for (const SheetCell& cell : speciesSprites) {
+        if (isCell(sprite, cell)) return true;
+    }
+    return false;
+}
+
 class FrameLoopTest : public ::testing::Test {
 protected:
-    FrameLoopTest() { startNewWorld(game.world, random); }
+    FrameLoopTest() {
+        textures.tileSheet = canvas.addTexture(RgbaImage(256, 256));
+        startNewWorld(game.world, random);
+    }
 
-    // One frame at `time` on the clock, after `events`.
+    // Only slot 0's creature wears a crown.
+    void crownOnlyTheFirstCreature() {
+        for (Creature& c : game.world.roster.slots) c.crowned = 0;
+        game.world.roster.slots[0].crowned = 1;
+        game.world.roster.slots[0].life = 5;
+    }
+
+    // How far above (negative) or below its creature the one crown was
+    // drawn in the frame just painted; nothing when none was drawn.
+    std::optional<float> drawnCrownOffset() const {
+        const testing::RecordingCanvas::Draw* board = nullptr;
+        for (const auto& draw : canvas.draws) {
+            if (draw.texture.index == textures.tileSheet.index) {
+                board = &draw;
+                break;
+            }
+        }
+        if (board == nullptr) return std::nullopt;
+        std::optional<DrawnSprite> creature;
+        for (std::size_t i = 0; i + 6 <= board->vertices.size(); i += 6) {
+            const Vertex& corner = board->vertices[i];
+            const DrawnSprite sprite{corner.x, corner.y, static_cast<int>(corner.u), static_cast<int>(corner.v)};
+            if (isSpeciesCell(sprite)) creature = sprite;
+            if (isCell(sprite, terrainSprites.crownMarker)) {
+                EXPECT_TRUE(creature && creature->x == sprite.x) << "a crown drawn without its creature";
+                return creature ? std::optional<float>(sprite.y - creature->y) : std::nullopt;
+            }
+        }
+        return std::nullopt;
+    }
+
+    // One frame painted at `time` on the clock, after `events`.
     void frameAt(float time, std::initializer_list<WindowEvent> events = {}) {
         clock.now = time;
         for (const WindowEvent& event : events) {
             loop.take(event);
         }
-        loop.runOneFrame(scene);
-        EXPECT_EQ(scene.crownSeconds, time) << "the frame's crowns do not bob at the clock's time";
+        EXPECT_EQ(loop.runFrame(canvas), !game.quitRequested);
+    }
+
+    void expectCrownBobAt(float time) {
+        const std::optional<float> offset = drawnCrownOffset();
+        ASSERT_TRUE(offset.has_value()) << "no crown drawn at " << time << " s";
+        EXPECT_NEAR(*offset, 6.0 * std::sin(3.0 * time), 1e-3) << "at " << time << " s on the crown clock";
     }
 
     Game game;
     SeededRandom random{12345};
     SetCrownClock clock;
-    FrameLoop loop{game, random, clock};
-    FrameScene scene;
+    testing::RecordingCanvas canvas;
+    SceneTextures textures;
+    FrameLoop loop{game, random, clock, textures};
 };
 
-TEST_F(FrameLoopTest, CrownTimeRunsOnThroughTheTitleClickAndEveryNewWorld) {
+TEST_F(FrameLoopTest, CrownsBobOnTheClockThroughTheTitleClickAndEveryNewWorld) {
     float time = 0.5F;
+    crownOnlyTheFirstCreature();
     frameAt(time);
+    expectCrownBobAt(time);
     ASSERT_EQ(game.state, StateTitle);
     frameAt(time += 0.25F, {WindowEvent::buttonPressed(WindowEvent::Button::Left, 400, 240),
                             WindowEvent::buttonReleased(WindowEvent::Button::Left, 400, 240)});
@@ -53,9 +120,25 @@ TEST_F(FrameLoopTest, CrownTimeRunsOnThroughTheTitleClickAndEveryNewWorld) {
         SCOPED_TRACE(::testing::Message() << "new world " << world);
         frameAt(time += 0.125F, {WindowEvent::keyPressed(WindowEvent::Key::F5, world % 2 ? control : none)});
         ASSERT_EQ(game.state, StateBrowse);
-        frameAt(time += 1.0F);
+        crownOnlyTheFirstCreature();
+        // Times a restarted clock could not give: the crown's bob is never
+        // back at its start.
+        frameAt(time += 0.3F);
+        expectCrownBobAt(time);
     }
     EXPECT_FALSE(loop.finished());
+}
+
+TEST_F(FrameLoopTest, EveryFrameIsPaintedWithOneDrawCallForEachPartShown) {
+    frameAt(0.0F);
+    // The title: the board and the title picture over it.
+    EXPECT_EQ(canvas.draws.size(), 2U);
+    frameAt(0.1F, {WindowEvent::buttonPressed(WindowEvent::Button::Left, 400, 240),
+                   WindowEvent::buttonReleased(WindowEvent::Button::Left, 400, 240)});
+    frameAt(0.2F);
+    // The crown prompt: the board and the status line.
+    EXPECT_EQ(canvas.draws.size(), 2U);
+    EXPECT_EQ(canvas.clears.back(), (Rgba{0, 0, 0, 255}));
 }
 
 TEST_F(FrameLoopTest, CloseEndsTheLoopAfterTheFrameThatReadIt) {

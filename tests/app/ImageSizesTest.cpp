@@ -1,11 +1,11 @@
 // The one-line warning for a picture smaller than the game reads from it.
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 
 #include "app/startup/ImageSizes.h"
+#include "support/TestImages.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -47,10 +47,9 @@ TEST(SmallImageReport, TheGamesOwnPicturesAreLargeEnough) {
         ImageSize least;
     } pictures[] = {{"maps.png", LeastMapSize}, {"tiles.png", LeastTileSheetSize}, {"gui.png", LeastGuiSheetSize}};
     for (const auto& picture : pictures) {
-        sf::Image image;
-        ASSERT_TRUE(image.loadFromFile(std::string(VELTRISA_SOURCE_DIR) + "/images/" + picture.file));
+        const RgbaImage image = testing::loadSourceImage(picture.file);
         std::ostringstream out;
-        EXPECT_FALSE(reportSmallImage(out, picture.file, {image.getSize().x, image.getSize().y}, picture.least))
+        EXPECT_FALSE(reportSmallImage(out, picture.file, {image.width, image.height}, picture.least))
             << out.str();
     }
 }

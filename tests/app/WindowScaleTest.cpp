@@ -58,7 +58,7 @@ TEST(WindowScale, LoweringIsOneLineNamingTheWindowTheDesktopAndTheScaleTaken) {
 }
 
 TEST(WindowScale, OnlyTheWindowSizeGrowsWithTheScale) {
-    const WindowSettings doubled = windowSettingsAt(2);
+    const WindowSettings doubled = windowSettingsAt(GameWindowSettings, 2);
     EXPECT_EQ(doubled.width, 1600U);
     EXPECT_EQ(doubled.height, 960U);
     WindowSettings rest = doubled;
@@ -68,7 +68,7 @@ TEST(WindowScale, OnlyTheWindowSizeGrowsWithTheScale) {
     EXPECT_EQ(rest.frameRateLimit, GameWindowSettings.frameRateLimit);
     EXPECT_EQ(rest.depthBits, GameWindowSettings.depthBits);
     EXPECT_EQ(rest.resizable, GameWindowSettings.resizable);
-    EXPECT_EQ(windowSettingsAt(1).width, GameWindowSettings.width);
+    EXPECT_EQ(windowSettingsAt(GameWindowSettings, 1).width, GameWindowSettings.width);
 }
 
 TEST(WindowScale, PointerEventsReachTheGameInGamePixelsAndOthersPassUnchanged) {

@@ -1,9 +1,7 @@
 // Checks on the four images the game loads: sizes, the map's palette, the
 // cells of the sprite sheets and the pieces of the information panel.
-#include <SFML/Graphics/Image.hpp>
 #include <gtest/gtest.h>
 
-#include "view/sfml/SfmlPort.h"
 #include <algorithm>
 #include <array>
 #include <initializer_list>
@@ -11,36 +9,36 @@
 #include <string>
 #include <vector>
 
+#include "support/TestImages.h"
+
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
 #endif
 
 namespace {
 
-sf::Image load(const std::string& name) {
-    sf::Image image;
-    const std::string path = std::string(VELTRISA_SOURCE_DIR) + "/images/" + name;
-    EXPECT_TRUE(image.loadFromFile(path)) << path;
-    return image;
-}
+using veltrisa::Rgba;
+using veltrisa::RgbaImage;
+
+RgbaImage load(const std::string& name) { return veltrisa::testing::loadSourceImage(name); }
 
 struct Rect {
     unsigned left, top, width, height;
 };
 
-bool anyOpaque(const sf::Image& image, Rect r) {
+bool anyOpaque(const RgbaImage& image, Rect r) {
     for (unsigned y = r.top; y < r.top + r.height; ++y)
         for (unsigned x = r.left; x < r.left + r.width; ++x)
-            if (veltrisa::sfml::pixelAt(image, x, y).a > 0) return true;
+            if (image.at(x, y).a > 0) return true;
     return false;
 }
 
 // Pixels of r whose alpha is not `alpha`.
-unsigned countAlphaOtherThan(const sf::Image& image, Rect r, std::uint8_t alpha) {
+unsigned countAlphaOtherThan(const RgbaImage& image, Rect r, std::uint8_t alpha) {
     unsigned n = 0;
     for (unsigned y = r.top; y < r.top + r.height; ++y)
         for (unsigned x = r.left; x < r.left + r.width; ++x)
-            if (veltrisa::sfml::pixelAt(image, x, y).a != alpha) ++n;
+            if (image.at(x, y).a != alpha) ++n;
     return n;
 }
 
@@ -59,13 +57,13 @@ class ImageSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(ImageSize, MatchesWhatTheGameCuts) {
     const SizeCase c = GetParam();
-    const sf::Vector2u size = load(c.file).getSize();
+    const RgbaImage picture = load(c.file);
     if (c.atLeast) {
-        EXPECT_GE(size.x, c.width);
-        EXPECT_GE(size.y, c.height);
+        EXPECT_GE(picture.width, c.width);
+        EXPECT_GE(picture.height, c.height);
     } else {
-        EXPECT_EQ(size.x, c.width);
-        EXPECT_EQ(size.y, c.height);
+        EXPECT_EQ(picture.width, c.width);
+        EXPECT_EQ(picture.height, c.height);
     }
 }
 
@@ -76,27 +74,27 @@ INSTANTIATE_TEST_SUITE_P(AllImages, ImageSize,
 
 // ------------------------------------------------------------------ map
 
-const std::array<sf::Color, 5> kTerrainColours = {
-    sf::Color(0, 140, 151, 255),    // sea
-    sf::Color(97, 93, 17, 255),     // forest
-    sf::Color(116, 133, 140, 255),  // rock
-    sf::Color(53, 53, 74, 255),     // slate
-    sf::Color(202, 179, 87, 255),   // sand
+const std::array<Rgba, 5> kTerrainColours = {
+    Rgba{0, 140, 151, 255},    // sea
+    Rgba{97, 93, 17, 255},     // forest
+    Rgba{116, 133, 140, 255},  // rock
+    Rgba{53, 53, 74, 255},     // slate
+    Rgba{202, 179, 87, 255},   // sand
 };
 
-int terrainIndex(sf::Color c) {
+int terrainIndex(Rgba c) {
     for (int i = 0; i < 5; ++i)
         if (c == kTerrainColours[i]) return i;
     return -1;
 }
 
 TEST(MapImage, EveryPixelIsOneOfTheFiveTerrainColoursAndEachIsUsed) {
-    const sf::Image map = load("maps.png");
+    const RgbaImage map = load("maps.png");
     std::array<unsigned, 5> used{};
     unsigned strangers = 0;
-    for (unsigned y = 0; y < map.getSize().y; ++y)
-        for (unsigned x = 0; x < map.getSize().x; ++x) {
-            const int i = terrainIndex(veltrisa::sfml::pixelAt(map, x, y));
+    for (unsigned y = 0; y < map.height; ++y)
+        for (unsigned x = 0; x < map.width; ++x) {
+            const int i = terrainIndex(map.at(x, y));
             if (i < 0)
                 ++strangers;
             else
@@ -107,16 +105,16 @@ TEST(MapImage, EveryPixelIsOneOfTheFiveTerrainColoursAndEachIsUsed) {
 }
 
 TEST(MapImage, MostBoardWindowsShowBothLandAndSea) {
-    const sf::Image map = load("maps.png");
-    ASSERT_GE(map.getSize().x, 143u);
-    ASSERT_GE(map.getSize().y, 143u);
+    const RgbaImage map = load("maps.png");
+    ASSERT_GE(map.width, 143u);
+    ASSERT_GE(map.height, 143u);
     unsigned both = 0;
     for (unsigned top = 0; top < 132; ++top)
         for (unsigned left = 0; left < 132; ++left) {
             bool land = false, sea = false;
             for (unsigned y = top; y < top + 12; ++y)
                 for (unsigned x = left; x < left + 12; ++x)
-                    (terrainIndex(veltrisa::sfml::pixelAt(map, x, y)) == 0 ? sea : land) = true;
+                    (terrainIndex(map.at(x, y)) == 0 ? sea : land) = true;
             if (land && sea) ++both;
         }
     EXPECT_GT(both, 132u * 132u * 85u / 100u);
@@ -163,13 +161,13 @@ unsigned diamondBottom(unsigned x) { return 16 + (nearSide(x) + 32) / 2; }
 
 class TileCell : public ::testing::TestWithParam<TileCase> {
 protected:
-    static const sf::Image& sheet() {
-        static const sf::Image image = load("tiles.png");
+    static const RgbaImage& sheet() {
+        static const RgbaImage image = load("tiles.png");
         return image;
     }
     Rect cell() const { return {GetParam().column * 64, GetParam().row * 64, 64, 64}; }
-    sf::Color at(unsigned x, unsigned y) const {
-        return veltrisa::sfml::pixelAt(sheet(), cell().left + x, cell().top + y);
+    Rgba at(unsigned x, unsigned y) const {
+        return sheet().at(cell().left + x, cell().top + y);
     }
 };
 
@@ -241,21 +239,21 @@ INSTANTIATE_TEST_SUITE_P(Sheet, CreatureCell, ::testing::ValuesIn(cellsOfKind({C
 // ------------------------------------------------------------- gui sheet
 
 TEST(GuiImage, PanelIsOpaqueSoTheBoardDoesNotShowThrough) {
-    const sf::Image gui = load("gui.png");
+    const RgbaImage gui = load("gui.png");
     EXPECT_EQ(countAlphaOtherThan(gui, {0, 0, 256, 320}, 255), 0u);
 }
 
 TEST(GuiImage, NamePlateIsPlainAndLightForTheDarkBrownLifeLine) {
-    const sf::Image gui = load("gui.png");
+    const RgbaImage gui = load("gui.png");
     for (unsigned y = 13; y < 13 + 36; ++y)
         for (unsigned x = 21; x < 21 + 215; ++x) {
-            const sf::Color c = veltrisa::sfml::pixelAt(gui, x, y);
+            const Rgba c = gui.at(x, y);
             ASSERT_GE(c.r + c.g + c.b, 3u * 200u) << "at panel (" << x << ", " << y << ")";
         }
 }
 
 TEST(GuiImage, EveryBarWidthTheGameCutsIsFilled) {
-    const sf::Image gui = load("gui.png");
+    const RgbaImage gui = load("gui.png");
     EXPECT_EQ(countAlphaOtherThan(gui, {0, 320, 17, 12}, 255), 0u) << "bar back";
     for (unsigned value = 0; value <= 3; ++value) {
         const unsigned width = 5 + 4 * value;
@@ -264,7 +262,7 @@ TEST(GuiImage, EveryBarWidthTheGameCutsIsFilled) {
 }
 
 TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
-    const sf::Image gui = load("gui.png");
+    const RgbaImage gui = load("gui.png");
     const Rect buttons[] = {{20, 280, 32, 32},    // move
                             {68, 280, 33, 32},    // mate
                             {117, 280, 32, 32},   // fight
@@ -273,12 +271,12 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
     for (const Rect& b : buttons) {
         // the middle of each rim belongs to the button's own dark edge,
         // not to the parchment around it
-        const sf::Color edges[] = {veltrisa::sfml::pixelAt(gui, b.left, b.top + 16),
-                                   veltrisa::sfml::pixelAt(gui, b.left + b.width - 1, b.top + 16),
-                                   veltrisa::sfml::pixelAt(gui, b.left + b.width / 2, b.top),
-                                   veltrisa::sfml::pixelAt(gui, b.left + b.width / 2, b.top + b.height - 1)};
-        for (const sf::Color& c : edges) EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
-        const sf::Color outside = veltrisa::sfml::pixelAt(gui, b.left - 1, b.top + 16);
+        const Rgba edges[] = {gui.at(b.left, b.top + 16),
+                                   gui.at(b.left + b.width - 1, b.top + 16),
+                                   gui.at(b.left + b.width / 2, b.top),
+                                   gui.at(b.left + b.width / 2, b.top + b.height - 1)};
+        for (const Rgba& c : edges) EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
+        const Rgba outside = gui.at(b.left - 1, b.top + 16);
         EXPECT_GT(outside.r + outside.g + outside.b, 3u * 150u) << "left of button at x " << b.left;
     }
 }
@@ -286,7 +284,7 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
 // ---------------------------------------------------------- title image
 
 TEST(TitleImage, CoversTheWholeWindow) {
-    const sf::Image title = load("veltrisa.png");
+    const RgbaImage title = load("veltrisa.png");
     EXPECT_EQ(countAlphaOtherThan(title, {0, 0, 800, 480}, 255), 0u);
 }
 

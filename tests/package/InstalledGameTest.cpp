@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <filesystem>
 #include <memory>
 
@@ -37,14 +35,11 @@ TEST_F(InstalledGame, StartedFromRootFindsItsImagesAndClosesCleanly) {
     ASSERT_FALSE(std::filesystem::exists("/images"));
     ASSERT_FALSE(std::filesystem::exists(InstalledRoot / "usr/games/images"));
 
-    sf::Image title;
-    ASSERT_TRUE(title.loadFromFile(SourceImagesFolder + "/veltrisa.png"));
+    const RgbaImage expected = loadPng(SourceImagesFolder + "/veltrisa.png");
     const RgbaImage screen = session->window().grab();
     savePng(screen, testOutputPath(".png"));
-    ASSERT_EQ(screen.width, static_cast<int>(title.getSize().x));
-    ASSERT_EQ(screen.height, static_cast<int>(title.getSize().y));
-    RgbaImage expected(screen.width, screen.height);
-    expected.pixels.assign(title.getPixelsPtr(), title.getPixelsPtr() + expected.pixels.size());
+    ASSERT_EQ(screen.width, expected.width);
+    ASSERT_EQ(screen.height, expected.height);
     const ImageDifference difference = compareImages(expected, screen, 2);
     EXPECT_TRUE(difference.identical()) << difference.differingPixels << " pixels differ from the title picture";
 
@@ -54,7 +49,7 @@ TEST_F(InstalledGame, StartedFromRootFindsItsImagesAndClosesCleanly) {
     EXPECT_TRUE(status->exitedWith(0)) << status->describe();
 
     const std::string log = session->process().log();
-    EXPECT_EQ(log.find("Failed to load image"), std::string::npos);
+    EXPECT_EQ(log.find("cannot load image"), std::string::npos);
     EXPECT_EQ(log.find("not found"), std::string::npos);
 }
 

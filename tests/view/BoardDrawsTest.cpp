@@ -8,7 +8,7 @@
 #include <set>
 #include <tuple>
 
-#include "BoardScenes.h"
+#include "support/BoardScenes.h"
 #include "view/BoardDraws.h"
 #include "view/SpriteSheets.h"
 

@@ -1,17 +1,21 @@
-// The game reads each picture's bytes through its path and hands them to
-// SFML, so that a folder named in any script opens: here a folder with a
+// The game reads each picture's bytes through its path and decodes them
+// itself, so that a folder named in any script opens: here a folder with a
 // space and an accent. Every byte must come through, the ones a text-mode
-// read on Windows would turn or stop at among them.
+// read on Windows would turn or stop at among them; a file that cannot be
+// read or decoded is named in one line that says why.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
-#include "view/GameImages.h"
+#include "support/TestImages.h"
+#include "view/images/GameImages.h"
 
 namespace veltrisa {
 namespace {
@@ -27,10 +31,10 @@ protected:
     }
     void TearDown() override { fs::remove_all(root_); }
 
-    fs::path write(const std::string& name, const std::vector<char>& bytes) {
+    fs::path write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
         const fs::path path = folder_ / fs::u8path(name);
         std::ofstream out(path, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path;
     }
 
@@ -41,19 +45,19 @@ protected:
 TEST_F(ImageFile, ReadsEveryByteOfTheFile) {
     // A PNG's signature holds CR LF, SUB and LF for the very purpose; zero
     // bytes, a file larger than any stream buffer, and no bytes at all.
-    std::vector<char> large(300000);
-    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 7919 % 256);
+    std::vector<std::uint8_t> large(300000);
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7919 % 256);
     const struct {
         const char* name;
-        std::vector<char> bytes;
+        std::vector<std::uint8_t> bytes;
     } cases[] = {
-        {"signature.png", {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n', '\0', '\xff'}},
+        {"signature.png", {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0xff}},
         {u8"gro\u00dfe Karte.png", large},
         {"empty.png", {}},
     };
     for (const auto& file : cases) {
         SCOPED_TRACE(file.name);
-        const std::optional<std::vector<char>> read = readImageFile(write(file.name, file.bytes));
+        const std::optional<std::vector<std::uint8_t>> read = readImageFile(write(file.name, file.bytes));
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, file.bytes);
     }
@@ -62,6 +66,40 @@ TEST_F(ImageFile, ReadsEveryByteOfTheFile) {
 TEST_F(ImageFile, MissingFileOrFolderReadsAsNothing) {
     EXPECT_FALSE(readImageFile(folder_ / "maps.png").has_value());
     EXPECT_FALSE(readImageFile(root_ / "no such folder" / "maps.png").has_value());
+}
+
+TEST_F(ImageFile, APictureThatCannotBeLoadedIsNamedInOneLineWithTheReason) {
+    const RgbaImage good = testing::loadSourceImage("gui.png");
+    std::ifstream in(testing::sourceImagePath("gui.png"), std::ios::binary);
+    const std::vector<std::uint8_t> png{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const struct {
+        const char* name;
+        bool written;
+        std::vector<std::uint8_t> bytes;
+    } cases[] = {
+        {"missing.png", false, {}},
+        {"empty.png", true, {}},
+        {"notes.png", true, {'n', 'o', 't', 'e', 's', '\n'}},
+        {u8"halbe Karte \u00e9.png", true, std::vector<std::uint8_t>(png.begin(), png.begin() + png.size() / 2)},
+    };
+    for (const auto& file : cases) {
+        SCOPED_TRACE(file.name);
+        const fs::path path = file.written ? write(file.name, file.bytes) : folder_ / file.name;
+        RgbaImage picture = good;
+        std::ostringstream messages;
+        EXPECT_FALSE(loadImageFile(picture, path, messages));
+        EXPECT_TRUE(picture.empty());
+        const std::string line = messages.str();
+        const std::string start = "veltrisa: cannot load image \"" + path.u8string() + "\": ";
+        EXPECT_EQ(line.compare(0, start.size(), start), 0) << line;
+        EXPECT_GT(line.size(), start.size() + 1) << "no reason given: " << line;
+        EXPECT_EQ(line.find('\n'), line.size() - 1) << "not one line: " << line;
+    }
+    RgbaImage picture;
+    std::ostringstream messages;
+    EXPECT_TRUE(loadImageFile(picture, write("good.png", png), messages));
+    EXPECT_EQ(messages.str(), "");
+    EXPECT_EQ(picture.pixels, good.pixels);
 }
 
 }  // namespace

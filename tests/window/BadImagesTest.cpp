@@ -19,11 +19,9 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <stdlib.h>
 
-#include "view/sfml/SfmlPort.h"
+#include "support/TestImages.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -121,15 +119,11 @@ void breakImage(const BrokenImage& broken, const fs::path& target) {
             writeBytes(target, "These are the notes of the island's cartographer, not a picture.\n");
             return;
         case Fault::TooSmall: {
-            sf::Image whole;
-            if (!whole.loadFromFile(good.string())) throw std::runtime_error("cannot read " + good.string());
-            sf::Image corner;
-            veltrisa::sfml::makeImage(corner, broken.smallWidth, broken.smallHeight, sf::Color::Black);
-            if (!veltrisa::sfml::copyImage(corner, 0, 0, whole, 0, 0, static_cast<int>(broken.smallWidth),
-                                           static_cast<int>(broken.smallHeight))) {
+            const RgbaImage whole = testing::loadPng(good);
+            if (whole.width < broken.smallWidth || whole.height < broken.smallHeight) {
                 throw std::runtime_error(good.string() + " is smaller than its cut-off corner");
             }
-            if (!corner.saveToFile(target.string())) throw std::runtime_error("cannot write " + target.string());
+            testing::savePng(testing::cutImage(whole, 0, 0, broken.smallWidth, broken.smallHeight), target);
             return;
         }
     }
@@ -229,8 +223,9 @@ TEST_P(BadImage, GameStartsPlaysNamesTheFileAndClosesCleanly) {
         case Fault::Empty:
         case Fault::Truncated:
         case Fault::NotPng:
-            // The image library names the file it could not read.
-            EXPECT_NE(output.find("Failed to load image \"" + brokenPath.string() + "\""), std::string::npos);
+            // The game names the file it could not read, and why, in one line.
+            EXPECT_NE(output.find("veltrisa: cannot load image \"" + brokenPath.string() + "\": "), std::string::npos)
+                << output;
             break;
         case Fault::TooSmall: {
             // The game's own warning for a picture it reads beyond; a small

@@ -7,17 +7,15 @@
 // lists: the board, the panel while a creature is selected, and the prompt
 // in white at the top left while the game asks for something.
 #include "BuiltGame.h"
-#include "ReferenceCompositor.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <iomanip>
 #include <iostream>
 #include <memory>
@@ -28,11 +26,13 @@
 #include <vector>
 
 #include "app/game/NewWorld.h"
+#include "support/CpuCanvas.h"
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
 #include "view/SpriteSheets.h"
-#include "view/sfml/SfmlPort.h"
+#include "view/FrameScene.h"
+#include "view/images/GameImages.h"
 #include "world/CreatureGeneration.h"
 #include "world/CreatureRoster.h"
 #include "world/RandomSource.h"
@@ -84,20 +84,19 @@ std::string describe(Tile t) { return "(" + std::to_string(t.x) + ", " + std::to
 xh::PixelPoint clickPointOf(Tile t) { return xh::PixelPoint{tileScreenX(t.x, t.y) + 32, tileBaseLine(t.x, t.y) + 32}; }
 
 struct Art {
-    sf::Image tiles;
-    sf::Image gui;
+    GameImages images;
     MapPixels map;
 };
 
 std::unique_ptr<Art> loadArt() {
     auto art = std::make_unique<Art>();
-    sf::Image map;
-    const std::string& folder = xh::SourceImagesFolder;
-    if (!art->tiles.loadFromFile(folder + "/tiles.png") || !art->gui.loadFromFile(folder + "/gui.png") ||
-        !map.loadFromFile(folder + "/maps.png")) {
+    std::ostringstream messages;
+    loadGameImages(art->images, std::filesystem::path(xh::SourceImagesFolder), messages);
+    if (!messages.str().empty()) {
         return nullptr;
     }
-    art->map = MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    const RgbaImage& map = art->images.mapImage;
+    art->map = MapPixels(static_cast<int>(map.width), static_cast<int>(map.height), map.pixels.data());
     return art;
 }
 
@@ -188,10 +187,9 @@ struct ExpectedScreen {
     bool panelShown = false;
 };
 
-xh::RgbaImage toRgbaImage(const sf::Image& picture) {
-    xh::RgbaImage image(static_cast<int>(picture.getSize().x), static_cast<int>(picture.getSize().y));
-    const std::uint8_t* pixels = picture.getPixelsPtr();
-    std::copy(pixels, pixels + image.pixels.size(), image.pixels.begin());
+xh::RgbaImage toRgbaImage(const RgbaImage& picture) {
+    xh::RgbaImage image(static_cast<int>(picture.width), static_cast<int>(picture.height));
+    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels.begin());
     return image;
 }
 
@@ -205,29 +203,22 @@ std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Ar
     const BoardOverlay overlay{true, screen.rangeShown, screen.rangeCentre.x, screen.rangeCentre.y};
     auto board = std::make_unique<BoardDrawList>();
     drawBoard(world, overlay, 0.0F, *board);  // at time 0 the crowns sit level
-    PanelDrawList panel;
-    PortraitDrawList portrait;
+    auto scene = std::make_unique<FrameScene>();
     InfoPanel::draw(screen.panelShown,
-                    recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), panel,
-                    portrait);
+                    recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), scene->panel,
+                    scene->portrait);
 
     bool anyCrown = false;
     for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == terrainSprites.crownMarker;
     const int largestBob = anyCrown ? 6 : 0;
 
     std::vector<xh::RgbaImage> screens;
-    auto bobbing = std::make_unique<BoardDrawList>();
     for (int bob = -largestBob; bob <= largestBob; ++bob) {
-        bobbing->clear();
+        scene->board.clear();
         for (const SpriteDraw& d : *board) {
-            bobbing->push(d.cell, d.x, d.cell == terrainSprites.crownMarker ? d.y + static_cast<float>(bob) : d.y);
+            scene->board.push(d.cell, d.x, d.cell == terrainSprites.crownMarker ? d.y + static_cast<float>(bob) : d.y);
         }
-        sf::Image picture;
-        veltrisa::sfml::makeImage(picture, ScreenWidth, ScreenHeight, sf::Color::Black);
-        EXPECT_TRUE(testing::composeReference(picture, art.tiles, bobbing->begin(), bobbing->end()));
-        EXPECT_TRUE(testing::composeReference(picture, art.gui, panel.begin(), panel.end()));
-        EXPECT_TRUE(testing::composeReference(picture, art.tiles, portrait.begin(), portrait.end()));
-        screens.push_back(toRgbaImage(picture));
+        screens.push_back(toRgbaImage(testing::paintOnCpu(art.images, *scene)));
     }
     return screens;
 }

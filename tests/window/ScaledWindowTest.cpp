@@ -10,17 +10,15 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "app/game/NewWorld.h"
+#include "support/TestImages.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
-#include "view/sfml/SfmlPort.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -65,12 +63,11 @@ xh::PixelPoint scaledPressOn(int tileX, int tileY) {
 
 // The panel's lowest rows (its buttons) have nothing drawn over them: shown,
 // every opaque pixel of them is the gui picture's, enlarged.
-bool showsPanelButtons(const xh::RgbaImage& frame, const sf::Image& gui) {
+bool showsPanelButtons(const xh::RgbaImage& frame, const RgbaImage& gui) {
     const SheetCell& cell = InfoPanel::panelSprite;
     for (int y = cell.height - 55; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-            const sf::Color colour =
-                sfml::pixelAt(gui, static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
+            const Rgba colour = gui.at(static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
             if (colour.a != 255) continue;
             const xh::Rgba expected{colour.r, colour.g, colour.b, 255};
             const int windowX = (static_cast<int>(InfoPanel::PanelX) + x) * Scale;
@@ -116,13 +113,10 @@ TEST_F(ScaledWindow, IsTwiceAsLargeAndShowsTheTitleWithEachPixelATwoByTwoBlock) 
 TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
     // The game's own world code makes the worlds the game makes from the seed:
     // the one under the title, then the one the title click raises.
-    sf::Image map;
-    sf::Image gui;
-    ASSERT_TRUE(map.loadFromFile(xh::SourceImagesFolder + "/maps.png"));
-    ASSERT_TRUE(gui.loadFromFile(xh::SourceImagesFolder + "/gui.png"));
+    const RgbaImage map = testing::loadSourceImage("maps.png");
+    const RgbaImage gui = testing::loadSourceImage("gui.png");
     auto world = std::make_unique<World>();
-    world->terrain.mapCopy =
-        MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    world->terrain.mapCopy = MapPixels(static_cast<int>(map.width), static_cast<int>(map.height), map.pixels.data());
     SeededRandom random(Seed);
     startNewWorld(*world, random);
     startNewWorld(*world, random);

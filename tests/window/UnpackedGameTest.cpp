@@ -4,11 +4,15 @@
 // copy of the game this build made, on Windows the zip's veltrisa.exe under
 // Wine. Either way the player must see the window titled "Veltrisa" with an
 // 800 by 480 client area showing the title picture pixel for pixel; after a
-// click, the crown prompt over a board that rises into exactly the picture
-// the world code and the reference compositor give for the seed; and a close
-// request must end the program with code 0, no image named missing or
-// unreadable on the way (Wine passes no output of a windowed program on, so
-// there the pictures alone tell).
+// click, a board that rises into exactly the picture the world code and the
+// CPU canvas give for the seed, crown prompt and all; and a close request
+// must end the program with code 0, no image named missing or unreadable on
+// the way (Wine passes no output of a windowed program on, so there the
+// pictures alone tell).
+//
+// Only the Wine case can see a game that narrows the folder's name to the
+// system's ANSI code page (a narrow file name on Windows): on Linux a path's
+// narrow form is its own UTF-8 bytes, so nothing is lost there to narrow.
 //
 // The Windows case runs when VELTRISA_WINDOWS_ZIP names the zip
 // (scripts/windows-test.sh does so); VELTRISA_WINE may name Wine's loader
@@ -18,13 +22,10 @@
 #include "BuiltGame.h"
 #include "ChildProcess.h"
 #include "GameDriving.h"
-#include "ReferenceCompositor.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
 #include <gtest/gtest.h>
-
-#include <SFML/Graphics/Image.hpp>
 
 #include <chrono>
 #include <cstdint>
@@ -34,12 +35,18 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "app/game/FrameInput.h"
+#include "app/game/FrameLogic.h"
+#include "app/game/Game.h"
 #include "app/game/NewWorld.h"
 #include "view/BoardDraws.h"
-#include "view/sfml/SfmlPort.h"
+#include "support/CpuCanvas.h"
+#include "view/FrameScene.h"
+#include "view/images/GameImages.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -89,41 +96,33 @@ void runToEnd(const xh::ChildLaunch& launch, xh::Milliseconds timeout) {
 }
 
 // The screen right after the title click, once the board has risen: the
-// second world the seed makes (the first is under the title), on black.
-xh::RgbaImage risenBoardOfSeed(std::uint64_t seed) {
-    sf::Image tiles;
-    sf::Image map;
-    if (!tiles.loadFromFile(xh::SourceImagesFolder + "/tiles.png") ||
-        !map.loadFromFile(xh::SourceImagesFolder + "/maps.png")) {
-        throw std::runtime_error("the game's images are not in " + xh::SourceImagesFolder);
+// second world the seed makes (the first is under the title) and the crown
+// prompt over it, as the game's own frame makes it and the CPU paints it.
+// The status line is the game's own glyphs, so every platform shows it
+// pixel for pixel alike.
+xh::RgbaImage crownPromptOfSeed(std::uint64_t seed) {
+    GameImages images;
+    std::ostringstream messages;
+    loadGameImages(images, fs::path(xh::SourceImagesFolder), messages);
+    if (!messages.str().empty()) {
+        throw std::runtime_error("the game's images are not in " + xh::SourceImagesFolder + ": " + messages.str());
     }
-    auto world = std::make_unique<World>();
-    world->terrain.mapCopy =
-        MapPixels(static_cast<int>(map.getSize().x), static_cast<int>(map.getSize().y), map.getPixelsPtr());
+    auto game = std::make_unique<Game>();
+    const RgbaImage& map = images.mapImage;
+    game->world.terrain.mapCopy =
+        MapPixels(static_cast<int>(map.width), static_cast<int>(map.height), map.pixels.data());
     SeededRandom random(seed);
-    startNewWorld(*world, random);
-    startNewWorld(*world, random);
-    fillGrid(world->riseOffsets, RiseAtRest);
-    auto board = std::make_unique<BoardDrawList>();
-    drawBoard(*world, BoardOverlay{}, 0.0F, *board);
+    startNewWorld(game->world, random);
+    startNewWorld(game->world, random);
+    fillGrid(game->world.riseOffsets, RiseAtRest);
+    game->state = StateCrown;
+    auto scene = std::make_unique<FrameScene>();
+    runFrame(*game, FrameInput{}, random, 0.0F, *scene);
 
-    sf::Image picture;
-    sfml::makeImage(picture, 800, 480, sf::Color::Black);
-    if (!testing::composeReference(picture, tiles, board->begin(), board->end())) {
-        throw std::runtime_error("the board does not stand on whole pixels");
-    }
+    const RgbaImage picture = testing::paintOnCpu(images, *scene);
     xh::RgbaImage image(800, 480);
-    std::copy(picture.getPixelsPtr(), picture.getPixelsPtr() + image.pixels.size(), image.pixels.begin());
+    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels.begin());
     return image;
-}
-
-// The frame with the prompt's area taken from `expected`.
-xh::ImageDifference differenceOutsidePrompt(const xh::RgbaImage& expected, const xh::RgbaImage& frame) {
-    xh::RgbaImage masked = frame;
-    for (int y = PromptArea.top; y < PromptArea.top + PromptArea.height; ++y) {
-        for (int x = PromptArea.left; x < PromptArea.left + PromptArea.width; ++x) masked.set(x, y, expected.at(x, y));
-    }
-    return xh::compareImages(expected, masked);
 }
 
 // Pixels of the prompt's area in the prompt's colour where the board is not.
@@ -158,7 +157,7 @@ void playTheFirstMinute(xh::GameSession& session) {
     EXPECT_TRUE(xh::compareImages(title, first).identical())
         << "the title: " << describe(xh::compareImages(title, first));
 
-    const xh::RgbaImage risen = risenBoardOfSeed(WorldSeed);
+    const xh::RgbaImage risen = crownPromptOfSeed(WorldSeed);
     window.movePointer(400, 240);
     window.click(80ms);
     // Frames that are neither the title nor the board at rest are the board
@@ -167,7 +166,7 @@ void playTheFirstMinute(xh::GameSession& session) {
     const std::optional<xh::RgbaImage> atRest = xh::waitForFrame(
         window,
         [&](const xh::RgbaImage& frame) {
-            if (differenceOutsidePrompt(risen, frame).identical()) return true;
+            if (xh::compareImages(risen, frame).identical()) return true;
             if (!xh::compareImages(title, frame).identical()) ++risingFrames;
             return false;
         },
@@ -176,7 +175,7 @@ void playTheFirstMinute(xh::GameSession& session) {
         const xh::RgbaImage last = window.grab();
         xh::savePng(last, xh::testOutputPath("-board.png"));
         xh::savePng(risen, xh::testOutputPath("-board-expected.png"));
-        FAIL() << "the board never came to rest as expected: " << describe(differenceOutsidePrompt(risen, last));
+        FAIL() << "the board never came to rest as expected: " << describe(xh::compareImages(risen, last));
     }
     xh::savePng(*atRest, xh::testOutputPath("-board.png"));
     EXPECT_GT(risingFrames, 0) << "the board showed at rest at once, without rising";
@@ -184,7 +183,7 @@ void playTheFirstMinute(xh::GameSession& session) {
 
     xh::expectCleanExitOnClose(session);
     const std::string log = session.process().log();
-    EXPECT_EQ(log.find("Failed to load image"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot load image"), std::string::npos) << log;
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
 }
 

@@ -29,6 +29,12 @@ bool OffscreenCanvas::ready() const { return parts_->ready; }
 
 Canvas& OffscreenCanvas::canvas() { return parts_->canvas; }
 
+void OffscreenCanvas::finishFrame() {
+    if (parts_->ready) {
+        parts_->target.display();
+    }
+}
+
 RgbaImage OffscreenCanvas::picture() {
     if (!parts_->ready) {
         return RgbaImage{};

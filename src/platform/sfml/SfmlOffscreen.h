@@ -21,6 +21,8 @@ public:
     // False when SFML could not make the picture.
     bool ready() const;
     Canvas& canvas();
+    // Finishes the frame drawn so far, as presenting it would.
+    void finishFrame();
     // Finishes the frame drawn so far and reads it back.
     RgbaImage picture();
 

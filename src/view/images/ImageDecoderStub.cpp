@@ -1,7 +1,7 @@
 // Placeholder until the vendored decoder lands.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#include <stb/stb_image.h>
+#include <stb_image.h>
 
 #include <cstring>
 

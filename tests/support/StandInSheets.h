@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <string>
+
+#include "platform/RgbaImage.h"
 
 namespace veltrisa::testing {
 
@@ -11,13 +11,13 @@ namespace veltrisa::testing {
 // Noise: every pixel differs from its neighbours, so a cell taken from the
 // wrong place or drawn one pixel off cannot match, and the alpha runs
 // through opaque, clear and partly clear pixels so that blending counts.
-sf::Image noisySheet(unsigned width, unsigned height, unsigned salt);
+RgbaImage noisySheet(unsigned width, unsigned height, unsigned salt);
 
 // Plain shapes to look at: a parchment panel with its title strip, portrait
 // frame, bar grooves and buttons marked where the game puts them, and flat
 // terrain blocks with round creatures.
-sf::Image legibleGuiSheet();
-sf::Image legibleTileSheet();
+RgbaImage legibleGuiSheet();
+RgbaImage legibleTileSheet();
 
 // Writes the four images the game loads (gui, tiles, maps and veltrisa
 // .png) into a new folder under the test's temporary folder; returns it.

@@ -1,11 +1,10 @@
 // What the board costs each frame: building its draw list on the CPU
 // (target: under 5 microseconds, with no allocation), and painting it
-// through the game's scene renderer (target: one GL draw call for the
-// board), with the whole frame's draw calls beside it.
+// through the game's scene renderer on the SFML backend's canvas (target:
+// one GL draw call for the board), with the whole frame's draw calls beside
+// it.
 
 #include <benchmark/benchmark.h>
-
-#include <SFML/Graphics/RenderTexture.hpp>
 
 #include <cstdlib>
 #include <cstring>
@@ -25,11 +24,12 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
-#include "view/SceneRenderer.h"
+#include "platform/sfml/SfmlOffscreen.h"
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
-#include "view/GameImages.h"
-#include "view/sfml/SfmlPort.h"
+#include "view/FrameScene.h"
+#include "view/SceneRenderer.h"
+#include "view/images/GameImages.h"
 #include "world/RandomSource.h"
 #include "world/World.h"
 
@@ -122,39 +122,37 @@ bool haveDisplay() {
 void loadImages(GameImages& images) {
     const std::string folder = std::string(VELTRISA_SOURCE_DIR) + "/images";
     if (std::ifstream(folder + "/tiles.png").good()) {
-        loadGameImages(images, folder);
+        loadGameImages(images, folder, std::cerr);
         return;
     }
-    const bool made = sfml::makeTexture(images.tileSheet, 256, 256) && sfml::makeTexture(images.guiImage, 256, 332) &&
-                      sfml::makeTexture(images.titleImage, 800, 480);
-    if (!made) {
-        std::cerr << "no blank sheets: the frames draw without textures\n";
-    }
+    images.tileSheet = RgbaImage(256, 256);
+    images.guiImage = RgbaImage(256, 332);
+    images.titleImage = RgbaImage(800, 480);
 }
 
 // Paints frames onto an 800 by 480 off-screen target with the game's own
 // scene renderer and counts the GL draw calls each frame takes.
-void measureFrames(benchmark::State& state, const FrameScene& scene, const StatusText& status,
-                   const char* callsCounter) {
+void measureFrames(benchmark::State& state, const FrameScene& scene, const char* callsCounter) {
     if (!haveDisplay()) {
         state.SkipWithError("no display for OpenGL, and Xvfb could not be started");
         return;
     }
-    auto target = std::make_unique<sf::RenderTexture>();
-    if (!sfml::makeRenderTexture(*target, 800, 480)) {
+    auto target = std::make_unique<sfml::OffscreenCanvas>(800, 480);
+    if (!target->ready()) {
         state.SkipWithError("no off-screen target");
         return;
     }
     auto images = std::make_unique<GameImages>();
     loadImages(*images);
+    const SceneTextures textures = addSceneTextures(target->canvas(), *images);
     auto renderer = std::make_unique<SceneRenderer>();
 
     long calls = 0;
     for (auto _ : state) {
         const std::uint64_t before = bench::glDrawCallCount();
-        renderer->draw(*target, *images, scene, status);
+        renderer->draw(target->canvas(), textures, scene);
         calls += static_cast<long>(bench::glDrawCallCount() - before);
-        target->display();
+        target->finishFrame();
     }
     if (calls == 0) {
         state.SkipWithError("glDrawArrays was not counted");
@@ -169,7 +167,7 @@ void BM_BoardOnGpu(benchmark::State& state) {
     auto world = worldInPlay();
     auto scene = std::make_unique<FrameScene>();
     drawBoard(*world, InPlay, 0.0F, scene->board);
-    measureFrames(state, *scene, StatusText{}, "board_draw_calls_per_frame");
+    measureFrames(state, *scene, "board_draw_calls_per_frame");
 }
 
 // A whole frame in play: a creature selected, so the panel, its bars, the
@@ -192,7 +190,7 @@ void BM_FrameOnGpu(benchmark::State& state) {
         state.SkipWithError("the press did not select a creature");
         return;
     }
-    measureFrames(state, *scene, game->statusText, "frame_draw_calls_per_frame");
+    measureFrames(state, *scene, "frame_draw_calls_per_frame");
 }
 
 BENCHMARK(BM_BoardOnGpu)->Unit(benchmark::kMicrosecond);
