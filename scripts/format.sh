@@ -20,12 +20,13 @@ esac
 scripts/install-packages.sh clang-format
 
 # The files git knows (a fresh file counts once it is added), or every C++
-# file under the source folders in a copy without git.
+# file under the source folders in a copy without git. The libraries copied
+# into third_party/ keep their authors' layout, so they are left out.
 files=()
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
     while IFS= read -r -d '' file; do
         [ -e "$file" ] && files+=("$file")  # a deletion not yet staged is skipped
-    done < <(git ls-files -z -- '*.cpp' '*.h')
+    done < <(git ls-files -z -- '*.cpp' '*.h' ':!:third_party/')
 else
     while IFS= read -r -d '' file; do
         files+=("$file")

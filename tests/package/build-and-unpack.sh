@@ -59,7 +59,7 @@ done
 doc="$root/usr/share/doc/veltrisa"
 grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$' "$doc/copyright" ||
     fail "usr/share/doc/veltrisa/copyright is missing or not machine-readable"
-for licence in Zlib CC-BY-4.0 bitstream-vera; do
+for licence in Zlib CC-BY-4.0 bitstream-vera "Expat or public-domain" Expat public-domain; do
     grep -qx "License: $licence" "$doc/copyright" || fail "the copyright file lacks the $licence licence"
 done
 version="$(field Version)"
