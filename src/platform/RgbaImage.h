@@ -37,9 +37,7 @@ struct RgbaImage {
     }
 
 private:
-    std::size_t offset(unsigned x, unsigned y) const {
-        return (static_cast<std::size_t>(y) * width + x) * 4;
-    }
+    std::size_t offset(unsigned x, unsigned y) const { return (static_cast<std::size_t>(y) * width + x) * 4; }
 };
 
 inline RgbaImage::RgbaImage(unsigned w, unsigned h, Rgba fill)

@@ -49,8 +49,7 @@ TEST(SmallImageReport, TheGamesOwnPicturesAreLargeEnough) {
     for (const auto& picture : pictures) {
         const RgbaImage image = testing::loadSourceImage(picture.file);
         std::ostringstream out;
-        EXPECT_FALSE(reportSmallImage(out, picture.file, {image.width, image.height}, picture.least))
-            << out.str();
+        EXPECT_FALSE(reportSmallImage(out, picture.file, {image.width, image.height}, picture.least)) << out.str();
     }
 }
 

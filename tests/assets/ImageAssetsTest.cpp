@@ -113,8 +113,7 @@ TEST(MapImage, MostBoardWindowsShowBothLandAndSea) {
         for (unsigned left = 0; left < 132; ++left) {
             bool land = false, sea = false;
             for (unsigned y = top; y < top + 12; ++y)
-                for (unsigned x = left; x < left + 12; ++x)
-                    (terrainIndex(map.at(x, y)) == 0 ? sea : land) = true;
+                for (unsigned x = left; x < left + 12; ++x) (terrainIndex(map.at(x, y)) == 0 ? sea : land) = true;
             if (land && sea) ++both;
         }
     EXPECT_GT(both, 132u * 132u * 85u / 100u);
@@ -166,9 +165,7 @@ protected:
         return image;
     }
     Rect cell() const { return {GetParam().column * 64, GetParam().row * 64, 64, 64}; }
-    Rgba at(unsigned x, unsigned y) const {
-        return sheet().at(cell().left + x, cell().top + y);
-    }
+    Rgba at(unsigned x, unsigned y) const { return sheet().at(cell().left + x, cell().top + y); }
 };
 
 using EveryTileCell = TileCell;
@@ -271,10 +268,8 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
     for (const Rect& b : buttons) {
         // the middle of each rim belongs to the button's own dark edge,
         // not to the parchment around it
-        const Rgba edges[] = {gui.at(b.left, b.top + 16),
-                                   gui.at(b.left + b.width - 1, b.top + 16),
-                                   gui.at(b.left + b.width / 2, b.top),
-                                   gui.at(b.left + b.width / 2, b.top + b.height - 1)};
+        const Rgba edges[] = {gui.at(b.left, b.top + 16), gui.at(b.left + b.width - 1, b.top + 16),
+                              gui.at(b.left + b.width / 2, b.top), gui.at(b.left + b.width / 2, b.top + b.height - 1)};
         for (const Rgba& c : edges) EXPECT_LT(c.r + c.g + c.b, 3u * 110u) << "button at x " << b.left;
         const Rgba outside = gui.at(b.left - 1, b.top + 16);
         EXPECT_GT(outside.r + outside.g + outside.b, 3u * 150u) << "left of button at x " << b.left;

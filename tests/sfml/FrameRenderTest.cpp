@@ -87,8 +87,8 @@ const SceneCase Scenes[] = {
          }
          int slot = 0;
          for (int i = 0; i < 24; ++i) {
-             testing::placeCreature(*world, slot++, i % SpeciesCount, (i * 5) % BoardSize,
-                                    (i * 7 + i / 12) % BoardSize, 4);
+             testing::placeCreature(*world, slot++, i % SpeciesCount, (i * 5) % BoardSize, (i * 7 + i / 12) % BoardSize,
+                                    4);
          }
          testing::placeCreature(*world, slot++, Turtle, 3, 4, -3);            // dead, on the cursor
          testing::placeCreature(*world, slot++, Kitten, 8, 6, 9, true);       // crowned, amid the range

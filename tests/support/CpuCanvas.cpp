@@ -18,7 +18,9 @@ std::uint8_t blendChannel(int src, int dst, int alpha) {
     return static_cast<std::uint8_t>(std::min(255, product(src, alpha) + product(dst, 255 - alpha)));
 }
 
-std::uint8_t blendAlpha(int src, int dst) { return static_cast<std::uint8_t>(std::min(255, src + product(dst, 255 - src))); }
+std::uint8_t blendAlpha(int src, int dst) {
+    return static_cast<std::uint8_t>(std::min(255, src + product(dst, 255 - src)));
+}
 
 bool isWholePixel(float v) { return std::floor(v) == v; }
 
@@ -77,8 +79,7 @@ void CpuCanvas::drawSprite(const RgbaImage& texture, const Vertex* c) {
         unsupported_ = "a triangle pair that is not an unscaled one-colour sprite";
         return;
     }
-    if (!isWholePixel(topLeft.x) || !isWholePixel(topLeft.y) || !isWholePixel(topLeft.u) ||
-        !isWholePixel(topLeft.v)) {
+    if (!isWholePixel(topLeft.x) || !isWholePixel(topLeft.y) || !isWholePixel(topLeft.u) || !isWholePixel(topLeft.v)) {
         std::ostringstream where;
         where << "a sprite off the whole pixels, at (" << topLeft.x << ", " << topLeft.y << ")";
         unsupported_ = where.str();

@@ -12,7 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-
 namespace veltrisa::testing {
 
 namespace {
@@ -21,9 +20,7 @@ void writePng(const RgbaImage& image, const std::string& path) { savePng(image, 
 
 std::uint8_t clampByte(int v) { return static_cast<std::uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v); }
 
-Rgba shade(Rgba c, int by) {
-    return Rgba{clampByte(c.r + by), clampByte(c.g + by), clampByte(c.b + by), c.a};
-}
+Rgba shade(Rgba c, int by) { return Rgba{clampByte(c.r + by), clampByte(c.g + by), clampByte(c.b + by), c.a}; }
 
 void fillRect(RgbaImage& image, int left, int top, int width, int height, Rgba colour) {
     for (int y = top; y < top + height; ++y) {
@@ -80,8 +77,7 @@ void diamondOutline(RgbaImage& image, int cellLeft, int cellTop, Rgba colour) {
         const int half = y <= 15 ? 2 * y + 1 : 63 - 2 * y;
         for (int x : {32 - half, 31 + half, 33 - half, 30 + half}) {
             if (x >= 0 && x < 64) {
-                image.set(static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y),
-                                         colour);
+                image.set(static_cast<unsigned>(cellLeft + x), static_cast<unsigned>(cellTop + y), colour);
             }
         }
     }
@@ -109,8 +105,8 @@ RgbaImage noisySheet(unsigned width, unsigned height, unsigned salt) {
             const unsigned kind = (x / 3 + y / 2 + salt) % 5;
             const std::uint8_t alpha = kind == 0 ? 0 : kind == 1 ? static_cast<std::uint8_t>(mix % 254 + 1) : 255;
             image.set(x, y,
-                                     Rgba{static_cast<std::uint8_t>(mix), static_cast<std::uint8_t>(mix >> 8),
-                                               static_cast<std::uint8_t>(x * 3 + y * 5 + salt), alpha});
+                      Rgba{static_cast<std::uint8_t>(mix), static_cast<std::uint8_t>(mix >> 8),
+                           static_cast<std::uint8_t>(x * 3 + y * 5 + salt), alpha});
         }
     }
     return image;
@@ -148,7 +144,7 @@ RgbaImage legibleGuiSheet() {
     // The bar: a dark back, columns 0..16, and a green fill, columns 16..32.
     fillRect(gui, 0, 320, 17, 12, Rgba{70, 56, 40});
     for (int x = 16; x < 33; ++x) {
-        fillRect(gui, x, 321, 1, 10, Rgba(60, static_cast<std::uint8_t>(150 + 4 * (x - 16)), 70));
+        fillRect(gui, x, 321, 1, 10, Rgba{60, static_cast<std::uint8_t>(150 + 4 * (x - 16)), 70, 255});
     }
     return gui;
 }

@@ -40,8 +40,8 @@ void savePng(const RgbaImage& picture, const fs::path& path) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const int stride = static_cast<int>(picture.width * 4);
     if (!out || picture.empty() ||
-        stbi_write_png_to_func(appendBytes, &out, static_cast<int>(picture.width), static_cast<int>(picture.height),
-                               4, picture.pixels.data(), stride) == 0 ||
+        stbi_write_png_to_func(appendBytes, &out, static_cast<int>(picture.width), static_cast<int>(picture.height), 4,
+                               picture.pixels.data(), stride) == 0 ||
         !out.flush()) {
         throw std::runtime_error("cannot write the picture " + path.u8string());
     }

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <stdexcept>
 
-#include "view/sfml/SfmlPort.h"
+#include "support/TestImages.h"
 
 namespace veltrisa::xharness {
 namespace {
@@ -79,22 +79,21 @@ ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual
     return difference;
 }
 
+// Through the test support's PNG reader and writer: the game's own decoder
+// and the vendored stb writer.
 void savePng(const RgbaImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) {
         throw std::runtime_error("cannot save an empty image to " + path);
     }
-    sf::Image picture;
-    veltrisa::sfml::makeImage(picture, static_cast<unsigned>(image.width), static_cast<unsigned>(image.height),
-                              image.pixels.data());
-    if (!picture.saveToFile(path)) throw std::runtime_error("cannot save PNG " + path);
+    veltrisa::RgbaImage picture(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height));
+    picture.pixels = image.pixels;
+    veltrisa::testing::savePng(picture, path);
 }
 
 RgbaImage loadPng(const std::string& path) {
-    sf::Image picture;
-    if (!picture.loadFromFile(path)) throw std::runtime_error("cannot read picture " + path);
-    RgbaImage image(static_cast<int>(picture.getSize().x), static_cast<int>(picture.getSize().y));
-    const std::uint8_t* pixels = picture.getPixelsPtr();
-    std::copy(pixels, pixels + image.pixels.size(), image.pixels.begin());
+    const veltrisa::RgbaImage picture = veltrisa::testing::loadPng(path);
+    RgbaImage image(static_cast<int>(picture.width), static_cast<int>(picture.height));
+    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels.begin());
     return image;
 }
 

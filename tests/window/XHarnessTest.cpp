@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SFML/Graphics/Image.hpp>
-
 #include <cerrno>
 #include <csignal>
 #include <map>
@@ -289,11 +287,10 @@ TEST(SavePngTest, WritesThePixelsItWasGivenAndReportsUnwritablePaths) {
     const std::string path = testOutputPath(".png");
     savePng(image, path);
 
-    sf::Image loaded;
-    ASSERT_TRUE(loaded.loadFromFile(path));
-    ASSERT_EQ(loaded.getSize(), sf::Vector2u(3, 2));
-    const std::uint8_t* pixels = loaded.getPixelsPtr();
-    EXPECT_EQ(std::vector<std::uint8_t>(pixels, pixels + 3 * 2 * 4), image.pixels);
+    const RgbaImage loaded = loadPng(path);
+    ASSERT_EQ(loaded.width, 3);
+    ASSERT_EQ(loaded.height, 2);
+    EXPECT_EQ(loaded.pixels, image.pixels);
 
     EXPECT_THROW(savePng(image, "/no/such/directory/shot.png"), std::runtime_error);
 }

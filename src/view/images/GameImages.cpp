@@ -52,7 +52,8 @@ void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream&
 }
 
 void loadGameImages(GameImages& images, const fs::path& folder, std::ostream& messages) {
-    loadGameImages(images, [&folder](const std::string& fileName) { return folder / fileName; }, messages);
+    loadGameImages(
+        images, [&folder](const std::string& fileName) { return folder / fileName; }, messages);
 }
 
 void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages) {
