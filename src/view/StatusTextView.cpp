@@ -1,53 +1,46 @@
 #include "StatusTextView.h"
 
-#include <cmath>
-#include <cstring>
+#include <SFML/Graphics/PrimitiveType.hpp>
+#include <SFML/Graphics/RenderStates.hpp>
 
-#include "EmbeddedFont.h"
-#include "sfml/SfmlPort.h"
+#include "text/StatusGlyphAtlas.h"
 
 namespace veltrisa {
 
-namespace {
-// The letter whose top marks the top of the line: as tall as any letter of
-// the game's texts, and the same height as every other ascender.
-constexpr char LineTopLetter[] = "l";
-}  // namespace
-
-StatusTextView::StatusTextView() : text_(sfml::makeText(font_, StatusCharacterSize)) {
-    // The font reads the array as it needs glyphs; the array is static, so
-    // it outlives the font. Should loading ever fail, the line draws nothing.
-    if (!sfml::openFont(font_, StatusFont, StatusFontSize)) {
-        return;
-    }
-
-    // SFML puts the first baseline a whole character size below the text's
-    // position, so letters start some pixels lower. The lift comes from one
-    // fixed letter rather than from each line's own bounds, so that lines
-    // with and without tall letters keep one baseline.
-    text_.setString(LineTopLetter);
-    lineTop_ = std::round(sfml::textTop(text_));
-    text_.setString("");
-    text_.setOrigin({0.0F, lineTop_});
-}
-
-void StatusTextView::showText(const char* text) {
-    if (std::strncmp(shownText_, text, StatusTextCapacity) == 0) {
-        return;
-    }
-    std::strncpy(shownText_, text, StatusTextCapacity - 1);
-    shownText_[StatusTextCapacity - 1] = '\0';
-    text_.setString(shownText_);
-}
-
 void StatusTextView::draw(sf::RenderTarget& target, const StatusText& line) {
-    if (line.text[0] == '\0') {
+    if (!atlasTried_) {
+        atlasTried_ = true;
+        // Should the atlas ever fail to load, the line draws nothing.
+        atlasLoaded_ = atlas_.loadFromMemory(StatusGlyphsPng, StatusGlyphsPngSize);
+    }
+    layoutStatusLine(line, letters_);
+    if (!atlasLoaded_ || letters_.size() == 0) {
         return;
     }
-    showText(line.text);
-    text_.setPosition({static_cast<float>(line.x), static_cast<float>(line.y)});
-    text_.setFillColor(sf::Color(line.colour.r, line.colour.g, line.colour.b, line.colour.a));
-    target.draw(text_);
+    // The atlas is white; the vertex colour tints it to the line's colour.
+    const sf::Color colour(line.colour.r, line.colour.g, line.colour.b, line.colour.a);
+    std::size_t count = 0;
+    for (const SpriteDraw& d : letters_) {
+        const auto left = static_cast<float>(d.cell.left);
+        const auto top = static_cast<float>(d.cell.top);
+        const auto width = static_cast<float>(d.cell.width);
+        const auto height = static_cast<float>(d.cell.height);
+        const sf::Vertex topLeft{{d.x, d.y}, colour, {left, top}};
+        const sf::Vertex bottomLeft{{d.x, d.y + height}, colour, {left, top + height}};
+        const sf::Vertex bottomRight{{d.x + width, d.y + height}, colour, {left + width, top + height}};
+        const sf::Vertex topRight{{d.x + width, d.y}, colour, {left + width, top}};
+        sf::Vertex* corners = &vertices_[count * VerticesPerLetter];
+        corners[0] = topLeft;
+        corners[1] = bottomLeft;
+        corners[2] = topRight;
+        corners[3] = topRight;
+        corners[4] = bottomLeft;
+        corners[5] = bottomRight;
+        ++count;
+    }
+    sf::RenderStates states;
+    states.texture = &atlas_;
+    target.draw(vertices_, count * VerticesPerLetter, sf::PrimitiveType::Triangles, states);
 }
 
 }  // namespace veltrisa

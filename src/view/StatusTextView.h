@@ -1,42 +1,37 @@
 #pragma once
 
-#include <SFML/Graphics/Font.hpp>
+#include <cstddef>
+
 #include <SFML/Graphics/RenderTarget.hpp>
-#include <SFML/Graphics/Text.hpp>
+#include <SFML/Graphics/Texture.hpp>
+#include <SFML/Graphics/Vertex.hpp>
 
 #include "StatusText.h"
+#include "text/StatusLine.h"
 
 namespace veltrisa {
 
-// The status line's character size in pixels.
-constexpr unsigned StatusCharacterSize = 30;
-
-// Draws the status line in the game's built-in font at 30 pixels. The line's
-// position is the top-left of the line: the tops of the tall lower-case
-// letters (l, f, k...) sit on its y, and the first letter starts at its x
-// after the font's own side bearing. Every line sits on the same baseline
-// whatever its letters, and an unchanged line costs no conversion.
+// Draws the status line's letters from the glyph atlas built into the game,
+// laid out by layoutStatusLine, tinted with the line's colour: the same
+// pixels wherever SFML comes from. Kept only until the platform's canvas
+// draws the layout itself.
 class StatusTextView {
 public:
-    StatusTextView();
+    StatusTextView() = default;
     StatusTextView(const StatusTextView&) = delete;
     StatusTextView& operator=(const StatusTextView&) = delete;
 
     void draw(sf::RenderTarget& target, const StatusText& line);
 
-    // How far below a text's position SFML puts the top of a tall letter:
-    // the amount the line is lifted by.
-    float lineTopOffset() const { return lineTop_; }
-
 private:
-    void showText(const char* text);
+    static constexpr std::size_t VerticesPerLetter = 6;
 
-    // The font before the text, which is made with it.
-    sf::Font font_;
-    sf::Text text_;
-    float lineTop_ = 0.0F;
-    // The text the sf::Text holds, to skip rebuilding it while it is unchanged.
-    char shownText_[StatusTextCapacity] = {};
+    // Loaded at the first draw, when a target (and so OpenGL) is there.
+    sf::Texture atlas_;
+    bool atlasTried_ = false;
+    bool atlasLoaded_ = false;
+    StatusLineDrawList letters_;
+    sf::Vertex vertices_[StatusLineDrawList::capacity() * VerticesPerLetter];
 };
 
 }  // namespace veltrisa

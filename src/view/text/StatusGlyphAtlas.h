@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+namespace veltrisa {
+
+// status-glyphs.png as the game is built with it (see cmake/EmbedFile.cmake):
+// white pixels whose alpha is each letter's coverage, laid out as
+// StatusGlyphs says. The game reads no font and no atlas file when it runs.
+extern const unsigned char StatusGlyphsPng[];
+extern const std::size_t StatusGlyphsPngSize;
+
+}  // namespace veltrisa
