@@ -14,7 +14,9 @@
 #include "view/text/StatusGlyphs.h"
 #include "view/text/StatusLine.h"
 
+// Decoded here with Debian's stb_image, kept private to this file.
 #define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
 #define STBI_ONLY_PNG
 #define STBI_NO_STDIO
 #include <stb/stb_image.h>
