@@ -13,7 +13,7 @@ if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$archive" ]; then
     exit 0
 fi
 
-scripts/install-packages.sh cmake make g++ libfreetype-dev libx11-dev libxrandr-dev libxcursor-dev \
+scripts/install-packages.sh cmake make g++ libstb-dev libfreetype-dev libx11-dev libxrandr-dev libxcursor-dev \
     libxi-dev libudev-dev libgl-dev
 scripts/build-sfml.sh "$archive" build-sfml3/sfml
 
