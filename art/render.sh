@@ -1,7 +1,9 @@
 #!/bin/sh
-# Render every Veltrisa image from the sources in art/ into images/.
+# Render every Veltrisa image from the sources in art/ into images/, and the
+# status line's glyph atlas into src/view/text/.
 # Needs: python3 (standard library only) and rsvg-convert (librsvg2-bin),
-# with the DejaVu fonts (fonts-dejavu-core) for the panel and title lettering.
+# with the DejaVu fonts (fonts-dejavu-core) for the panel and title lettering;
+# the atlas script installs what it needs itself (see font/render-glyphs.sh).
 # The PNGs are written by our own encoder with fixed settings, so running
 # this again reproduces the committed images byte for byte.
 set -eu
@@ -28,3 +30,4 @@ python3 make_tiles.py "$WORK" "$OUT/tiles.png"
 python3 make_gui.py "$WORK" "$OUT/gui.png"
 python3 make_title.py "$WORK" "$OUT/tiles.png" "$OUT/maps.png" "$OUT/veltrisa.png"
 echo "rendered: $(cd "$OUT" && ls *.png | tr '\n' ' ')"
+"$ART/font/render-glyphs.sh"

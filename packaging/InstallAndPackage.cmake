@@ -140,8 +140,8 @@ function(veltrisa_install_files component program_dir images_dir)
 endfunction()
 
 veltrisa_install_files(game bin share/veltrisa/images)
-# A plain install keeps the licences as the source tree has them; the
-# embedded font's is named after its folder (third_party/dejavu/LICENSE
+# A plain install keeps the licences as the source tree has them; that of
+# the status line's letters is named after its folder (third_party/dejavu/LICENSE
 # becomes dejavu-LICENSE).
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/veltrisa COMPONENT game)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION share/doc/veltrisa COMPONENT game)

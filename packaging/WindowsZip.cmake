@@ -5,7 +5,7 @@
 #   images/                   its pictures, found next to the executable
 #   How to play.txt           the README's, after a few lines for Windows
 #   LICENSE... (as .txt)      the game's licence files, when the tree has them
-#   licences/                 those of the built-in font and of SFML
+#   licences/                 those of the status line's letters and of SFML
 # Windows opens a .txt with a double-click; a file without an extension it
 # does not, hence the renames.
 

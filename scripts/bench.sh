@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
+scripts/install-packages.sh cmake make g++ libsfml-dev \
     libgtest-dev googletest libbenchmark-dev xvfb xauth libx11-dev libxtst-dev
 
 # The bench preset of CMakePresets.json: optimised, in build-bench/.

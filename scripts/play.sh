@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake make g++ libsfml-dev libx11-dev fonts-dejavu-extra
+scripts/install-packages.sh cmake make g++ libsfml-dev libx11-dev
 # The play preset of CMakePresets.json: the game alone, optimised, in build/.
 cmake --preset play
 cmake --build --preset play -j"$(nproc)"

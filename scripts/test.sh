@@ -18,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake make g++ libsfml-dev fonts-dejavu-core fonts-dejavu-extra \
+scripts/install-packages.sh cmake make g++ libsfml-dev \
     libgtest-dev googletest libbenchmark-dev \
     xvfb xauth libx11-dev libxtst-dev libgl-dev \
     dpkg-dev file desktop-file-utils lintian appstream \

@@ -20,7 +20,7 @@ if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$sfml_archive" ]; then
 fi
 sfml_archive="$(cd "$(dirname "$sfml_archive")" && pwd)/sfml-2.6.2.tar.xz"
 
-scripts/install-packages.sh cmake make xz-utils g++-mingw-w64-x86-64-posix fonts-dejavu-extra
+scripts/install-packages.sh cmake make xz-utils g++-mingw-w64-x86-64-posix
 
 jobs="$(nproc)"
 build="$root/build-windows"

@@ -6,10 +6,19 @@
 
 namespace veltrisa {
 
+namespace {
+// A sheet that failed to load draws its sprites as plain white blocks, one
+// white texel stretched over each, so that the board and the panel still
+// show where things are; an empty title has no size and draws nothing.
+TextureId addSheet(Canvas& canvas, const RgbaImage& sheet) {
+    return canvas.addTexture(sheet.empty() ? RgbaImage(1, 1, Rgba{255, 255, 255, 255}) : sheet);
+}
+}  // namespace
+
 SceneTextures addSceneTextures(Canvas& canvas, const GameImages& images) {
     SceneTextures textures;
-    textures.tileSheet = canvas.addTexture(images.tileSheet);
-    textures.guiSheet = canvas.addTexture(images.guiImage);
+    textures.tileSheet = addSheet(canvas, images.tileSheet);
+    textures.guiSheet = addSheet(canvas, images.guiImage);
     textures.title = canvas.addTexture(images.titleImage);
     textures.statusGlyphs = canvas.addTexture(statusGlyphAtlas());
     textures.titleCell =

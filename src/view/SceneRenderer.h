@@ -20,8 +20,8 @@ struct SceneTextures {
 };
 
 // Gives the canvas the tile, panel and title pictures and the status line's
-// glyphs. A picture that failed to load has no texture: what would be drawn
-// from it is not drawn.
+// glyphs. A sprite sheet that failed to load draws its sprites as white
+// blocks; a title that failed to load draws nothing.
 SceneTextures addSceneTextures(Canvas& canvas, const GameImages& images);
 
 // Paints one frame onto a canvas: black, the board, the panel with its
