@@ -87,7 +87,8 @@ protected:
         for (const WindowEvent& event : events) {
             loop.take(event);
         }
-        EXPECT_EQ(loop.runFrame(canvas), !game.quitRequested);
+        const bool goesOn = loop.runFrame(canvas);
+        EXPECT_EQ(goesOn, !game.quitRequested);
     }
 
     void expectCrownBobAt(float time) {

@@ -14,7 +14,6 @@
 #include "view/text/StatusGlyphs.h"
 #include "view/text/StatusLine.h"
 
-
 namespace veltrisa {
 namespace {
 
@@ -242,7 +241,7 @@ TEST(StatusLineLayout, AFullLineFitsTheListAndAnUnendedBufferStopsAtTheCapacity)
 // The prompts the game shows, read from the states that show them, so that
 // a new or longer prompt is checked too.
 std::vector<std::string> gamePrompts() {
-    std::ifstream file(std::string(VELTRISA_SOURCE_DIR) + "/src/app/StateHandlers.cpp");
+    std::ifstream file(std::string(VELTRISA_SOURCE_DIR) + "/src/app/game/StateHandlers.cpp");
     std::stringstream source;
     source << file.rdbuf();
     const std::string text = source.str();

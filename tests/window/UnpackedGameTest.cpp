@@ -100,7 +100,18 @@ void runToEnd(const xh::ChildLaunch& launch, xh::Milliseconds timeout) {
 // prompt over it, as the game's own frame makes it and the CPU paints it.
 // The status line is the game's own glyphs, so every platform shows it
 // pixel for pixel alike.
-xh::RgbaImage crownPromptOfSeed(std::uint64_t seed) {
+struct ExpectedScreen {
+    xh::RgbaImage withPrompt;
+    xh::RgbaImage boardAlone;
+};
+
+xh::RgbaImage toHarnessImage(const RgbaImage& picture) {
+    xh::RgbaImage image(static_cast<int>(picture.width), static_cast<int>(picture.height));
+    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels.begin());
+    return image;
+}
+
+ExpectedScreen crownPromptOfSeed(std::uint64_t seed) {
     GameImages images;
     std::ostringstream messages;
     loadGameImages(images, fs::path(xh::SourceImagesFolder), messages);
@@ -119,10 +130,11 @@ xh::RgbaImage crownPromptOfSeed(std::uint64_t seed) {
     auto scene = std::make_unique<FrameScene>();
     runFrame(*game, FrameInput{}, random, 0.0F, *scene);
 
-    const RgbaImage picture = testing::paintOnCpu(images, *scene);
-    xh::RgbaImage image(800, 480);
-    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels.begin());
-    return image;
+    ExpectedScreen expected;
+    expected.withPrompt = toHarnessImage(testing::paintOnCpu(images, *scene));
+    scene->statusLine.clear();
+    expected.boardAlone = toHarnessImage(testing::paintOnCpu(images, *scene));
+    return expected;
 }
 
 // Pixels of the prompt's area in the prompt's colour where the board is not.
@@ -157,7 +169,8 @@ void playTheFirstMinute(xh::GameSession& session) {
     EXPECT_TRUE(xh::compareImages(title, first).identical())
         << "the title: " << describe(xh::compareImages(title, first));
 
-    const xh::RgbaImage risen = crownPromptOfSeed(WorldSeed);
+    const ExpectedScreen expected = crownPromptOfSeed(WorldSeed);
+    const xh::RgbaImage& risen = expected.withPrompt;
     window.movePointer(400, 240);
     window.click(80ms);
     // Frames that are neither the title nor the board at rest are the board
@@ -179,7 +192,7 @@ void playTheFirstMinute(xh::GameSession& session) {
     }
     xh::savePng(*atRest, xh::testOutputPath("-board.png"));
     EXPECT_GT(risingFrames, 0) << "the board showed at rest at once, without rising";
-    EXPECT_GE(promptInk(risen, *atRest), LeastInk) << "no crown prompt at the top left";
+    EXPECT_GE(promptInk(expected.boardAlone, *atRest), LeastInk) << "no crown prompt at the top left";
 
     xh::expectCleanExitOnClose(session);
     const std::string log = session.process().log();
