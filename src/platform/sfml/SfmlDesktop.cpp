@@ -74,7 +74,7 @@ private:
     }
 
     // Started with the port, before the window opens; never restarted.
-    const SteadyClock clock_;
+    SteadyClock clock_;
     int scale_ = 1;
     sf::RenderWindow window_;
     // The frame at game size, made only when the window is enlarged.
