@@ -140,18 +140,18 @@ function(veltrisa_install_files component program_dir images_dir)
 endfunction()
 
 veltrisa_install_files(game bin share/veltrisa/images)
-# A plain install keeps the licences as the source tree has them; that of
-# the status line's letters is named after its folder (third_party/dejavu/LICENSE
-# becomes dejavu-LICENSE).
+# A plain install keeps the licences as the source tree has them; those of
+# what third_party/ builds into the game are named after their folders
+# (third_party/dejavu/LICENSE becomes dejavu-LICENSE, stb's stb-LICENSE).
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/veltrisa COMPONENT game)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION share/doc/veltrisa COMPONENT game)
-file(GLOB font_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
-                        "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
-foreach(licence IN LISTS font_licences)
+file(GLOB built_in_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
+                            "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
+foreach(licence IN LISTS built_in_licences)
   get_filename_component(licence_name "${licence}" NAME)
-  get_filename_component(font_folder "${licence}" DIRECTORY)
-  get_filename_component(font_name "${font_folder}" NAME)
-  install(FILES "${licence}" DESTINATION share/doc/veltrisa RENAME "${font_name}-${licence_name}" COMPONENT game)
+  get_filename_component(part_folder "${licence}" DIRECTORY)
+  get_filename_component(part_name "${part_folder}" NAME)
+  install(FILES "${licence}" DESTINATION share/doc/veltrisa RENAME "${part_name}-${licence_name}" COMPONENT game)
 endforeach()
 
 veltrisa_install_files(debian games share/games/veltrisa/images)

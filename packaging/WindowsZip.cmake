@@ -5,7 +5,7 @@
 #   images/                   its pictures, found next to the executable
 #   How to play.txt           the README's, after a few lines for Windows
 #   LICENSE... (as .txt)      the game's licence files, when the tree has them
-#   licences/                 those of the status line's letters and of SFML
+#   licences/                 those of the status line's letters, stb_image and SFML
 # Windows opens a .txt with a double-click; a file without an extension it
 # does not, hence the renames.
 
@@ -59,14 +59,15 @@ if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES")
   install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES/" DESTINATION LICENSES)
 endif()
 
-# The built-in font's licence, named after its folder as in the Linux install.
-file(GLOB font_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
-                        "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
-foreach(licence IN LISTS font_licences)
+# The licences of what third_party/ builds into the game (the font,
+# stb_image), each named after its folder as in the Linux install.
+file(GLOB built_in_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
+                            "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
+foreach(licence IN LISTS built_in_licences)
   get_filename_component(licence_name "${licence}" NAME)
-  get_filename_component(font_folder "${licence}" DIRECTORY)
-  get_filename_component(font_name "${font_folder}" NAME)
-  veltrisa_install_licence("${licence}" licences "${font_name}-${licence_name}")
+  get_filename_component(part_folder "${licence}" DIRECTORY)
+  get_filename_component(part_name "${part_folder}" NAME)
+  veltrisa_install_licence("${licence}" licences "${part_name}-${licence_name}")
 endforeach()
 
 # SFML is linked into the game; its licence comes with the SFML it was built

@@ -2,10 +2,31 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <ostream>
 #include <stdexcept>
 
-#include "support/TestImages.h"
+// The harness reads and writes its PNGs with stb_image and stb_image_write,
+// not with the game's decoder nor with SFML: what it checks the game
+// against must not come from the code under test. Their functions are
+// static to this file, apart from the game's own copy of stb_image.
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#define STBI_ONLY_PNG
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
+// Their own code's warnings (the functions not called here, C-style zero
+// initialisers) are silenced for them alone.
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#endif
+#include <stb_image.h>
+#include <stb_image_write.h>
+#if defined(__GNUC__) || defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
 
 namespace veltrisa::xharness {
 namespace {
@@ -79,21 +100,26 @@ ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual
     return difference;
 }
 
-// Through the test support's PNG reader and writer: the game's own decoder
-// and the vendored stb writer.
 void savePng(const RgbaImage& image, const std::string& path) {
     if (image.width <= 0 || image.height <= 0) {
         throw std::runtime_error("cannot save an empty image to " + path);
     }
-    veltrisa::RgbaImage picture(static_cast<unsigned>(image.width), static_cast<unsigned>(image.height));
-    picture.pixels = image.pixels;
-    veltrisa::testing::savePng(picture, path);
+    if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+        throw std::runtime_error("cannot save PNG " + path);
+    }
 }
 
 RgbaImage loadPng(const std::string& path) {
-    const veltrisa::RgbaImage picture = veltrisa::testing::loadPng(path);
-    RgbaImage image(static_cast<int>(picture.width), static_cast<int>(picture.height));
-    std::copy(picture.pixels.begin(), picture.pixels.end(), image.pixels.begin());
+    int width = 0;
+    int height = 0;
+    int channelsInFile = 0;
+    // Four channels asked for: RGBA whatever the file holds, opaque where it
+    // has no alpha.
+    const std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(path.c_str(), &width, &height, &channelsInFile, 4),
+                                                           stbi_image_free);
+    if (!pixels) throw std::runtime_error("cannot read picture " + path + " (" + stbi_failure_reason() + ")");
+    RgbaImage image(width, height);
+    std::copy(pixels.get(), pixels.get() + image.pixels.size(), image.pixels.begin());
     return image;
 }
 

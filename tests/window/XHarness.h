@@ -80,8 +80,8 @@ ImageDifference compareImages(const RgbaImage& expected, const RgbaImage& actual
 // Throws std::runtime_error when the file cannot be written.
 void savePng(const RgbaImage& image, const std::string& path);
 
-// Any picture SFML reads (PNG among them), as RGBA; a picture without alpha
-// reads as opaque. Throws std::runtime_error when it cannot be read.
+// A PNG picture of any colour type, as RGBA; a picture without alpha reads
+// as opaque. Throws std::runtime_error when it cannot be read.
 RgbaImage loadPng(const std::string& path);
 
 // --------------------------------------------------------------- processes ---

@@ -7,12 +7,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <thread>
 
 #include <climits>
 #include <cstdlib>
+
+#include "view/images/ImageDecoder.h"
 
 using namespace veltrisa::xharness;
 using namespace std::chrono_literals;
@@ -287,9 +291,15 @@ TEST(SavePngTest, WritesThePixelsItWasGivenAndReportsUnwritablePaths) {
     const std::string path = testOutputPath(".png");
     savePng(image, path);
 
-    const RgbaImage loaded = loadPng(path);
-    ASSERT_EQ(loaded.width, 3);
-    ASSERT_EQ(loaded.height, 2);
+    // Read back by the game's decoder, not the harness's own reader: it also
+    // checks every chunk's CRC.
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    veltrisa::RgbaImage loaded;
+    std::string why;
+    ASSERT_TRUE(veltrisa::decodeImage(bytes.data(), bytes.size(), loaded, why)) << why;
+    ASSERT_EQ(loaded.width, 3u);
+    ASSERT_EQ(loaded.height, 2u);
     EXPECT_EQ(loaded.pixels, image.pixels);
 
     EXPECT_THROW(savePng(image, "/no/such/directory/shot.png"), std::runtime_error);
@@ -307,6 +317,17 @@ TEST(LoadPngTest, ReadsBackWhatWasSavedAndReportsUnreadablePaths) {
     EXPECT_EQ(loaded.pixels, image.pixels);
 
     EXPECT_THROW(loadPng("/no/such/directory/shot.png"), std::runtime_error);
+}
+
+TEST(LoadPngTest, ReadsAPictureWithoutAlphaAsOpaque) {
+    // The title screen, which the window tests compare the game's first
+    // frame with, is stored as RGB.
+    const RgbaImage title = loadPng(SourceImagesFolder + "/veltrisa.png");
+    ASSERT_EQ(title.width, 800);
+    ASSERT_EQ(title.height, 480);
+    for (std::size_t alpha = 3; alpha < title.pixels.size(); alpha += 4) {
+        ASSERT_EQ(title.pixels[alpha], 255) << "pixel " << alpha / 4;
+    }
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 // two of them.
 //
 // No picture may be wider or taller than 16384 pixels. That is the largest
-// texture desktop graphics cards take, so a larger picture could never be
-// drawn; the game's own are at most 800 pixels wide. stb_image refuses a
+// texture most graphics cards take, so a larger picture could not be drawn
+// anyway; the game's own are at most 800 pixels wide. stb_image refuses a
 // larger side before it allocates anything, and decodeImage() refuses it
 // earlier still, to name the size in its message.
 #define STB_IMAGE_IMPLEMENTATION
@@ -37,11 +37,12 @@ namespace veltrisa {
 namespace {
 
 constexpr std::uint32_t largestSide = STBI_MAX_DIMENSIONS;
-// Within that, at most 64 million pixels (256 MiB once decoded). A PNG
-// header of a few bytes can claim any size, and a player may drop any file
-// into images/: this bounds what such a file makes the game allocate.
-// It also keeps stb_image's sizes, counted in int, far from overflowing
-// (a 16384 by 16384 picture of 16-bit colours would pass 2 GiB).
+// Within that, at most 2^26 pixels, as many as 8192 by 8192 (256 MiB once
+// decoded). A PNG header of a few bytes can claim any size, and a player may
+// drop any file into images/: this bounds what such a file makes the game
+// allocate. It also keeps stb_image's sizes, counted in int, from
+// overflowing: for a 16384 by 16384 picture of 16-bit colours it would ask
+// for an absurd amount of memory.
 constexpr std::uint64_t mostPixels = std::uint64_t{1} << 26;
 
 constexpr char notPng[] = "not a PNG picture";
@@ -171,10 +172,12 @@ bool decodeImage(const std::uint8_t* bytes, std::size_t size, RgbaImage& picture
         stbi_load_from_memory(bytes, static_cast<int>(size), &width, &height, &channelsInFile, 4), stbi_image_free);
     if (!pixels) return refuse(picture, why, phraseFor(stbi_failure_reason(), header));
 
-    picture.width = static_cast<unsigned>(width);
-    picture.height = static_cast<unsigned>(height);
-    const std::size_t byteCount = std::size_t{picture.width} * picture.height * 4;
-    picture.pixels.assign(pixels.get(), pixels.get() + byteCount);
+    RgbaImage decoded;
+    decoded.width = static_cast<unsigned>(width);
+    decoded.height = static_cast<unsigned>(height);
+    const std::size_t byteCount = std::size_t{decoded.width} * decoded.height * 4;
+    decoded.pixels.assign(pixels.get(), pixels.get() + byteCount);
+    picture = std::move(decoded);
     why.clear();
     return true;
 }
