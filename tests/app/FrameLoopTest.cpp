@@ -13,7 +13,9 @@
 #include "app/loop/FrameLoop.h"
 #include "platform/CrownClock.h"
 #include "support/RecordingCanvas.h"
+#include "view/BoardProjection.h"
 #include "view/SpriteSheets.h"
+#include "view/StatusText.h"
 #include "world/RandomSource.h"
 
 namespace veltrisa {
@@ -91,6 +93,12 @@ protected:
         EXPECT_EQ(goesOn, !game.quitRequested);
     }
 
+    // A press and release at (x, y) between two frames, read by the frame at `time`.
+    void clickAt(float time, int x, int y) {
+        frameAt(time, {WindowEvent::buttonPressed(WindowEvent::Button::Left, x, y),
+                       WindowEvent::buttonReleased(WindowEvent::Button::Left, x, y)});
+    }
+
     void expectCrownBobAt(float time) {
         const std::optional<float> offset = drawnCrownOffset();
         ASSERT_TRUE(offset.has_value()) << "no crown drawn at " << time << " s";
@@ -132,13 +140,27 @@ TEST_F(FrameLoopTest, CrownsBobOnTheClockThroughTheTitleClickAndEveryNewWorld) {
 
 TEST_F(FrameLoopTest, EveryFrameIsPaintedWithOneDrawCallForEachPartShown) {
     frameAt(0.0F);
-    // The title: the board and the title picture over it.
-    EXPECT_EQ(canvas.draws.size(), 2U);
-    frameAt(0.1F, {WindowEvent::buttonPressed(WindowEvent::Button::Left, 400, 240),
-                   WindowEvent::buttonReleased(WindowEvent::Button::Left, 400, 240)});
+    EXPECT_EQ(canvas.draws.size(), 2U) << "the title: the board and the title picture";
+    clickAt(0.1F, 400, 240);
     frameAt(0.2F);
-    // The crown prompt: the board and the status line.
-    EXPECT_EQ(canvas.draws.size(), 2U);
+    EXPECT_EQ(canvas.draws.size(), 2U) << "the crown prompt: the board and the status line";
+
+    const Creature& first = game.world.roster.slots[0];
+    const int x = tileScreenX(first.x, first.y) + 32;
+    const int y = tileBaseLine(first.x, first.y) + 32;
+    clickAt(0.3F, x, y);  // crowned
+    frameAt(0.35F);       // the button seen up: the latch is armed again
+    clickAt(0.4F, x, y);  // selected
+    frameAt(0.5F);
+    ASSERT_EQ(game.state, StateSelected);
+    ASSERT_EQ(canvas.draws.size(), 4U) << "the board, the panel with its bars, the portrait and the life line";
+    EXPECT_EQ(canvas.draws[0].texture.index, textures.tileSheet.index);
+    EXPECT_EQ(canvas.draws[0].vertices.size() % 6, 0U);
+    EXPECT_EQ(canvas.draws[1].vertices.size(), 21U * 6) << "the panel and ten bars of two pieces";
+    EXPECT_EQ(canvas.draws[2].vertices.size(), 6U) << "one portrait";
+    for (const Vertex& corner : canvas.draws[3].vertices) {
+        EXPECT_EQ(corner.colour, LifeLineColour);
+    }
     EXPECT_EQ(canvas.clears.back(), (Rgba{0, 0, 0, 255}));
 }
 

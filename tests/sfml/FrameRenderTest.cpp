@@ -220,21 +220,22 @@ TEST_P(FrameRender, TheBackendPaintsExactlyWhatTheCpuCanvasPaints) {
     std::cout << "against the CPU canvas: " << difference.describe() << "\n";
 }
 
+// The comparison can tell: a frame one pixel off differs widely. The title
+// would cover everything a shift moves, so the frame is taken without it.
 TEST_P(FrameRender, AFrameOnePixelOffDoesNotPass) {
-    if (scene_.titleShown) {
-        GTEST_SKIP() << "the title covers every sprite that could be shifted";
-    }
-    const RgbaImage actual = paintedBySfml(scene_);
+    FrameScene untitled = scene_;
+    untitled.titleShown = false;
+    const RgbaImage actual = paintedBySfml(untitled);
     for (const auto& [shiftX, shiftY] : {std::pair{1.0F, 0.0F}, std::pair{0.0F, 1.0F}, std::pair{-1.0F, 0.0F}}) {
-        FrameScene shifted = scene_;
+        FrameScene shifted = untitled;
         BoardDrawList board;
-        for (const SpriteDraw& d : scene_.board) board.push(d.cell, d.x + shiftX, d.y + shiftY);
+        for (const SpriteDraw& d : untitled.board) board.push(d.cell, d.x + shiftX, d.y + shiftY);
         shifted.board = board;
         PanelDrawList panel;
-        for (const SpriteDraw& d : scene_.panel) panel.push(d.cell, d.x + shiftX, d.y + shiftY);
+        for (const SpriteDraw& d : untitled.panel) panel.push(d.cell, d.x + shiftX, d.y + shiftY);
         shifted.panel = panel;
         StatusLineDrawList line;
-        for (const SpriteDraw& d : scene_.statusLine) line.push(d.cell, d.x + shiftX, d.y + shiftY);
+        for (const SpriteDraw& d : untitled.statusLine) line.push(d.cell, d.x + shiftX, d.y + shiftY);
         shifted.statusLine = line;
         const testing::ImageDifference difference =
             testing::compareImages(actual, paintedOnCpu(shifted), BlendRounding);
