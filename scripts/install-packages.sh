@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named on the command line that are missing,
-# through sudo when not run as root. Does nothing when all are present.
+# through sudo when not run as root. Does nothing when all are present. On
+# a system without apt it installs nothing: it names the packages asked for
+# in one line, so that their own system's names can be found, and fails.
 set -euo pipefail
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+    echo "install-packages.sh installs only with apt (Debian, Ubuntu); install your system's packages for these Debian ones: $*" >&2
+    exit 1
+fi
 
 missing=()
 for package in "$@"; do

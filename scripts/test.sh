@@ -12,7 +12,10 @@
 #     without it; scripts/test-sfml3.sh).
 #  4. windows (build-windows/game): the Windows zip, played under Wine
 #     (skipped without VELTRISA_SFML_SOURCES; scripts/windows-test.sh).
-#  5. sanitize (build-sanitize): every test again, with every program (the
+#  5. oldest (build-oldest/game): the plain suite with CMake 3.22.1 and
+#     g++ 11, the oldest toolchain the game claims (skipped without
+#     VELTRISA_OLDEST_CMAKE; scripts/test-oldest.sh).
+#  6. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
 set -euo pipefail
@@ -58,6 +61,9 @@ echo "SFML 3 build and tests: $((SECONDS - started)) s"
 
 # The Windows zip, built and played under Wine (needs VELTRISA_SFML_SOURCES).
 scripts/windows-test.sh build-test
+
+scripts/test-oldest.sh
+echo "oldest toolchain build and tests: $((SECONDS - started)) s"
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"

@@ -1,6 +1,10 @@
 #include "app/startup/CommandLine.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <ostream>
+#include <utility>
 
 #include "GameVersion.h"
 #include "app/startup/WindowScale.h"
@@ -9,42 +13,14 @@ namespace veltrisa {
 
 namespace {
 
-struct OptionSpec {
-    const char* longName;
-    char shortName;
-    bool takesValue;
+constexpr option LongOptions[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"scale", required_argument, nullptr, 's'},
+    {nullptr, 0, nullptr, 0},
 };
-
-constexpr OptionSpec Options[] = {
-    {"help", 'h', false},
-    {"version", 'V', false},
-    {"scale", 's', true},
-};
-
-const OptionSpec* findShort(char name) {
-    for (const OptionSpec& option : Options) {
-        if (option.shortName == name) return &option;
-    }
-    return nullptr;
-}
-
-// The option whose long name is `name` or, failing that, the only one it
-// begins; null when none is, or when the prefix names more than one.
-const OptionSpec* findLong(const std::string& name, bool& ambiguous) {
-    ambiguous = false;
-    const OptionSpec* prefixMatch = nullptr;
-    int prefixMatches = 0;
-    for (const OptionSpec& option : Options) {
-        const std::string longName = option.longName;
-        if (longName == name) return &option;
-        if (longName.compare(0, name.size(), name) == 0) {
-            prefixMatch = &option;
-            ++prefixMatches;
-        }
-    }
-    ambiguous = prefixMatches > 1;
-    return prefixMatches == 1 ? prefixMatch : nullptr;
-}
+// The leading colon has a missing value reported as ':' rather than '?'.
+constexpr char ShortOptions[] = ":hVs:";
 
 CommandLine refuse(std::string error) {
     CommandLine line;
@@ -53,83 +29,71 @@ CommandLine refuse(std::string error) {
     return line;
 }
 
-bool readScale(const std::string& text, int& scale) {
-    if (text.size() != 1 || text[0] < '0' + SmallestScale || text[0] > '0' + LargestScale) return false;
+bool readScale(const char* text, int& scale) {
+    if (text[0] < '0' + SmallestScale || text[0] > '0' + LargestScale || text[1] != '\0') return false;
     scale = text[0] - '0';
     return true;
 }
 
-// Applies one option to `line`; false when it ends the reading (help,
-// version, or a refusal already written into `line`).
-bool apply(const OptionSpec& option, const std::string& value, CommandLine& line) {
-    switch (option.shortName) {
-        case 'h': line.action = CommandLine::Action::ShowHelp; return false;
-        case 'V': line.action = CommandLine::Action::ShowVersion; return false;
-        default:
-            if (!readScale(value, line.scale)) {
-                line = refuse("invalid scale '" + value + "': give a whole number from " +
-                              std::to_string(SmallestScale) + " to " + std::to_string(LargestScale));
-                return false;
-            }
-            return true;
+// The long option the argument names, as written up to any '='.
+std::string longName(const char* argument) {
+    const std::string written = argument;
+    return written.substr(0, written.find('='));
+}
+
+// The library's own words for what is wrong, said by the game: its own
+// messages are off, since they would name the program as it was started
+// (a whole path, say) rather than as "veltrisa".
+CommandLine refusal(int result, const char* argument) {
+    const bool isLong = argument[0] == '-' && argument[1] == '-';
+    if (result == ':') {
+        if (isLong) return refuse("option '" + longName(argument) + "' requires an argument");
+        return refuse(std::string("option requires an argument -- '") + static_cast<char>(optopt) + "'");
     }
+    if (optopt == 0) return refuse("unrecognized option '" + longName(argument) + "'");
+    if (isLong) return refuse("option '" + longName(argument) + "' doesn't allow an argument");
+    return refuse(std::string("invalid option -- '") + static_cast<char>(optopt) + "'");
 }
 
 }  // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
+    // getopt_long reads a C argument vector and may reorder it: a copy of
+    // the arguments after a program name of its own.
+    std::vector<std::string> words{"veltrisa"};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
+    // Every reading starts afresh: 0 also clears the library's own state.
+    optind = 0;
+    opterr = 0;
     CommandLine line;
-    bool optionsEnded = false;
-    for (std::size_t index = 0; index < arguments.size(); ++index) {
-        const std::string& argument = arguments[index];
-        const bool hasNext = index + 1 < arguments.size();
-
-        if (optionsEnded || argument.size() < 2 || argument[0] != '-') {
-            return refuse("unexpected argument '" + argument + "'");
-        }
-        if (argument == "--") {
-            optionsEnded = true;
-            continue;
-        }
-
-        if (argument[1] == '-') {
-            const std::size_t equals = argument.find('=');
-            const std::string name = argument.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
-            bool ambiguous = false;
-            const OptionSpec* option = findLong(name, ambiguous);
-            if (option == nullptr) {
-                return refuse(std::string(ambiguous ? "ambiguous" : "unrecognized") + " option '--" + name + "'");
-            }
-            const std::string shownName = std::string("--") + option->longName;
-            std::string value;
-            if (equals != std::string::npos) {
-                if (!option->takesValue) return refuse("option '" + shownName + "' doesn't allow an argument");
-                value = argument.substr(equals + 1);
-            } else if (option->takesValue) {
-                if (!hasNext) return refuse("option '" + shownName + "' requires an argument");
-                value = arguments[++index];
-            }
-            if (!apply(*option, value, line)) return line;
-            continue;
-        }
-
-        // One or more short options after a single dash.
-        for (std::size_t at = 1; at < argument.size(); ++at) {
-            const OptionSpec* option = findShort(argument[at]);
-            if (option == nullptr) return refuse(std::string("invalid option -- '") + argument[at] + "'");
-            std::string value;
-            if (option->takesValue) {
-                if (at + 1 < argument.size()) {
-                    value = argument.substr(at + 1);
-                } else if (hasNext) {
-                    value = arguments[++index];
-                } else {
-                    return refuse(std::string("option requires an argument -- '") + option->shortName + "'");
+    for (;;) {
+        const int before = optind == 0 ? 1 : optind;
+        const int result = getopt_long(argc, argv.data(), ShortOptions, LongOptions, nullptr);
+        if (result == -1) break;
+        switch (result) {
+            case 'h': line.action = CommandLine::Action::ShowHelp; return line;
+            case 'V': line.action = CommandLine::Action::ShowVersion; return line;
+            case 's':
+                if (!readScale(optarg, line.scale)) {
+                    return refuse(std::string("invalid scale '") + optarg + "': give a whole number from " +
+                                  std::to_string(SmallestScale) + " to " + std::to_string(LargestScale));
                 }
-                at = argument.size();
+                break;
+            default: {
+                // The word that held the fault: the one the library stood
+                // on, as a bundle of short options may leave it there.
+                const int at = optind > before ? optind - 1 : before;
+                return refusal(result, argv[static_cast<std::size_t>(std::min(at, argc - 1))]);
             }
-            if (!apply(*option, value, line)) return line;
         }
+    }
+    if (optind < argc) {
+        return refuse(std::string("unexpected argument '") + argv[static_cast<std::size_t>(optind)] + "'");
     }
     return line;
 }
