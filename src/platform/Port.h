@@ -44,6 +44,11 @@ public:
     // The size of the desktop the window will open on.
     virtual DisplaySize displaySize() = 0;
 
+    // The whole-number scale the desktop asks programs to draw at (2 on a
+    // screen set to 200 %), at least 1: the window's scale when the player
+    // names none.
+    virtual int preferredScale() = 0;
+
     // Opens the window: `settings` at `scale` times its size, showing the
     // game's picture enlarged by whole pixels. False when it cannot.
     virtual bool openWindow(const WindowSettings& settings, int scale) = 0;

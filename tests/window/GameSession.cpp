@@ -31,7 +31,7 @@ WindowDriver findDrawnWindow(DisplayConnection& display, GameProcess& process, c
 }  // namespace
 
 GameSession::GameSession(const SessionOptions& options)
-    : server_(std::chrono::seconds(15), options.screen),
+    : server_(std::chrono::seconds(15), options.screen, options.xResources),
       process_(launchFor(options, server_)),
       display_(server_.displayName()),
       window_(findDrawnWindow(display_, process_, options)) {}

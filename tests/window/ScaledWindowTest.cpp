@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,13 +34,19 @@ constexpr int Scale = 2;
 constexpr xh::ScreenSize LargeScreen{1920, 1200};
 constexpr std::uint64_t Seed = 7;
 
-std::unique_ptr<xh::GameSession> startScaledGame(const std::string& scale, xh::ScreenSize screen) {
+// The game with --scale `scale`, or with none when it is empty, on a desktop
+// with the given X resources and environment.
+std::unique_ptr<xh::GameSession> startScaledGame(const std::string& scale, xh::ScreenSize screen,
+                                                 const std::string& xResources = "",
+                                                 const std::map<std::string, std::string>& environment = {}) {
     xh::SessionOptions options;
     options.binary = xh::BuiltGameBinary;
     options.workingDirectory = VELTRISA_SOURCE_DIR;
     options.logPath = xh::testOutputPath(".log");
-    options.arguments = {"--scale", scale};
-    options.environment = {{"VELTRISA_SEED", std::to_string(Seed)}};
+    if (!scale.empty()) options.arguments = {"--scale", scale};
+    options.environment = environment;
+    options.environment["VELTRISA_SEED"] = std::to_string(Seed);
+    options.xResources = xResources;
     options.screen = screen;
     return std::make_unique<xh::GameSession>(options);
 }
@@ -110,6 +117,34 @@ TEST_F(ScaledWindow, IsTwiceAsLargeAndShowsTheTitleWithEachPixelATwoByTwoBlock) 
     xh::expectCleanExitOnClose(*session);
 }
 
+// With no --scale the game takes the desktop's own: what a high-density
+// session says in its X resources or in GDK_SCALE, else scale 1; and it
+// says nothing of it.
+TEST_F(ScaledWindow, WithoutAScaleTheDesktopsOwnIsTaken) {
+    const struct {
+        const char* what;
+        std::string resources;
+        std::map<std::string, std::string> environment;
+        int width;
+        int height;
+    } cases[] = {
+        {"Xft.dpi 192", "Xft.antialias:\t1\nXft.dpi:\t192\n", {}, 1600, 960},
+        {"Xft.dpi 144", "Xft.dpi:\t144\n", {}, 800, 480},
+        {"GDK_SCALE 2", "", {{"GDK_SCALE", "2"}}, 1600, 960},
+        {"nothing set", "", {}, 800, 480},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session = startScaledGame("", LargeScreen, c.resources, c.environment);
+        const xh::WindowGeometry where = session->window().geometry();
+        EXPECT_EQ(where.width, c.width);
+        EXPECT_EQ(where.height, c.height);
+        xh::expectCleanExitOnClose(*session);
+        EXPECT_EQ(session->process().log().find("does not fit"), std::string::npos);
+        session.reset();
+    }
+}
+
 TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
     // The game's own world code makes the worlds the game makes from the seed:
     // the one under the title, then the one the title click raises.
@@ -122,7 +157,9 @@ TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
     startNewWorld(*world, random);
     const Creature& creature = world->roster.slots[0];
 
-    session = startScaledGame(std::to_string(Scale), LargeScreen);
+    // Enlarged by the desktop's 192 dots per inch rather than by --scale:
+    // the same window, read back the same way.
+    session = startScaledGame("", LargeScreen, "Xft.dpi:\t192\n");
     xh::WindowDriver& window = session->window();
     window.movePointer(xh::WindowMiddle.x * Scale, xh::WindowMiddle.y * Scale);
     const xh::RgbaImage onTitle = window.grab();

@@ -113,8 +113,10 @@ public:
 
     // Throws std::runtime_error (with Xvfb's own output) when the server does
     // not come up within startTimeout.
+    // `resources`, when given, become the root window's X resources
+    // (RESOURCE_MANAGER), as xrdb sets them in a desktop session.
     explicit XvfbServer(Milliseconds startTimeout = std::chrono::seconds(15),
-                        ScreenSize screen = {screenWidth, screenHeight});
+                        ScreenSize screen = {screenWidth, screenHeight}, const std::string& resources = "");
     ~XvfbServer();  // terminates and reaps the server
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
@@ -282,6 +284,7 @@ struct SessionOptions {
     std::map<std::string, std::string> environment = {};    // set on top of ours
     Milliseconds windowTimeout = std::chrono::seconds(20);  // software GL starts slowly
     ScreenSize screen = {XvfbServer::screenWidth, XvfbServer::screenHeight};
+    std::string xResources;  // the desktop's X resources, e.g. "Xft.dpi:\t192\n"
 };
 
 // A program on its own Xvfb with its window found and drawn: what nearly every

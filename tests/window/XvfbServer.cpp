@@ -11,6 +11,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
 namespace veltrisa::xharness {
@@ -62,8 +63,9 @@ std::optional<int> readDisplayNumber(int fd, Clock::time_point deadline) {
 }
 
 // Paints the root so that a window which has not drawn anything yet (SFML
-// windows have no background of their own) shows rootBackground.
-bool paintRoot(const std::string& displayName, Clock::time_point deadline) {
+// windows have no background of their own) shows rootBackground, and sets
+// the X resources a desktop session would (xrdb's RESOURCE_MANAGER), if any.
+bool paintRoot(const std::string& displayName, const std::string& resources, Clock::time_point deadline) {
     while (true) {
         if (Display* display = XOpenDisplay(displayName.c_str())) {
             const Rgba colour = XvfbServer::rootBackground;
@@ -71,6 +73,11 @@ bool paintRoot(const std::string& displayName, Clock::time_point deadline) {
                 (static_cast<unsigned long>(colour.r) << 16) | (static_cast<unsigned long>(colour.g) << 8) | colour.b;
             XSetWindowBackground(display, DefaultRootWindow(display), pixel);
             XClearWindow(display, DefaultRootWindow(display));
+            if (!resources.empty()) {
+                XChangeProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(resources.data()),
+                                static_cast<int>(resources.size()));
+            }
             XSync(display, False);
             XCloseDisplay(display);
             return true;
@@ -82,7 +89,8 @@ bool paintRoot(const std::string& displayName, Clock::time_point deadline) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen) : logPath_(makeLogPath()) {
+XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen, const std::string& resources)
+    : logPath_(makeLogPath()) {
     const auto deadline = Clock::now() + startTimeout;
     int displayPipe[2];
     if (::pipe2(displayPipe, O_CLOEXEC) != 0) {
@@ -116,7 +124,7 @@ XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen) : logPath_(
         failure = "Xvfb did not report a display within " + std::to_string(startTimeout.count()) + " ms";
     } else {
         displayName_ = ":" + std::to_string(*displayNumber);
-        if (!paintRoot(displayName_, deadline)) failure = "cannot connect to Xvfb on " + displayName_;
+        if (!paintRoot(displayName_, resources, deadline)) failure = "cannot connect to Xvfb on " + displayName_;
     }
     if (!failure.empty()) {
         const ExitStatus status = process_->stop(Milliseconds(2000));

@@ -83,6 +83,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments) {
                     return refuse(std::string("invalid scale '") + optarg + "': give a whole number from " +
                                   std::to_string(SmallestScale) + " to " + std::to_string(LargestScale));
                 }
+                line.scaleGiven = true;
                 break;
             default: {
                 // The word that held the fault: the one the library stood

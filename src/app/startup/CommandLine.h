@@ -15,7 +15,9 @@ struct CommandLine {
         Refuse,       // a wrong argument: say what is wrong and stop
     };
     Action action = Action::Play;
+    // The scale asked for with --scale; when none was, the desktop's own.
     int scale = 1;
+    bool scaleGiven = false;
     // For Refuse: what was wrong, in one line without the program's name.
     std::string error;
 };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -14,7 +15,7 @@
 #include "app/startup/StartSeed.h"
 #include "app/startup/WindowScale.h"
 #include "platform/PlatformPort.h"
-#include "platform/os/DisplayAvailable.h"
+#include "platform/os/Display.h"
 #include "view/SceneRenderer.h"
 #include "view/images/GameImages.h"
 #include "world/RandomSource.h"
@@ -42,11 +43,15 @@ int main(int argc, char* argv[]) {
     // now: the crowns bob from here on, never restarted.
     const std::unique_ptr<Port> port = makePlatformPort();
 
-    // A window too large for the desktop would be cut off by its edges.
+    // The scale the player names, else the desktop's own: a high-density
+    // screen shows the game as large as an ordinary one does. A window too
+    // large for the desktop would be cut off by its edges, so it is lowered
+    // to fit, and a scale the player named is said to be lowered.
     const DisplaySize desktop = port->displaySize();
-    const ScaleChoice scale = chooseScale(commandLine.scale, desktop.width, desktop.height);
-    if (scale.lowered) {
-        reportLoweredScale(std::cerr, commandLine.scale, scale.scale, desktop.width, desktop.height);
+    const int requested = commandLine.scaleGiven ? commandLine.scale : std::min(port->preferredScale(), LargestScale);
+    const ScaleChoice scale = chooseScale(requested, desktop.width, desktop.height);
+    if (scale.lowered && commandLine.scaleGiven) {
+        reportLoweredScale(std::cerr, requested, scale.scale, desktop.width, desktop.height);
     }
 
     // The clock seeds the world; a test may fix the seed to know the world.

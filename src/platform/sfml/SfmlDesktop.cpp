@@ -9,6 +9,7 @@
 #include "platform/RgbaImage.h"
 #include "platform/SteadyClock.h"
 #include "platform/WindowScaling.h"
+#include "platform/os/Display.h"
 #include "platform/sfml/SfmlCanvas.h"
 #include "platform/sfml/SfmlVersion.h"
 
@@ -19,6 +20,7 @@ namespace {
 class SfmlDesktop final : public Port {
 public:
     DisplaySize displaySize() override { return sfml::desktopSize(); }
+    int preferredScale() override { return desktopPreferredScale(); }
 
     bool openWindow(const WindowSettings& settings, int scale) override {
         scale_ = scale;

@@ -9,4 +9,8 @@ namespace veltrisa {
 // what is wrong instead. On false, `why` says it in a few words.
 bool displayAvailable(std::string& why);
 
+// The whole-number scale the desktop asks programs to draw at: 2 on a
+// high-density screen set to 200 %, 1 on an ordinary one; never below 1.
+int desktopPreferredScale();
+
 }  // namespace veltrisa
