@@ -93,14 +93,17 @@ TEST(CommandLine, RefusalIsOneLineNamingTheProblemThenTheHint) {
               "Try 'veltrisa --help' for more information.\n");
 }
 
-TEST(CommandLine, HelpNamesEveryOption) {
+TEST(CommandLine, HelpTellsHowToPlayAndNamesEveryOption) {
     std::ostringstream out;
     writeHelp(out);
     const std::string help = out.str();
     EXPECT_EQ(help.rfind("Usage: veltrisa [OPTION]...\n", 0), 0U);
-    for (const char* option : {"-s, --scale=N", "-h, --help", "-V, --version"}) {
-        EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const char* text : {"-s N, --scale=N", "-h, --help", "-V, --version", "How to play", "F5"}) {
+        EXPECT_NE(help.find(text), std::string::npos) << text;
     }
+    // Plain text for a terminal: no Markdown left in it.
+    EXPECT_EQ(help.find("**"), std::string::npos);
+    EXPECT_EQ(help.find('`'), std::string::npos);
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ TEST(DesktopScale, GdkScaleIsAWholeNumberOrNothing) {
     const struct {
         const char* value;
         int scale;
-    } cases[] = {{"2", 2}, {"1", 1}, {"3", 3}, {"0", 0}, {"-2", 0}, {"1.5", 0}, {"", 0}, {"2x", 0}, {"99", 0}, {nullptr, 0}};
+    } cases[] = {{"2", 2},   {"1", 1}, {"3", 3},  {"0", 0},  {"-2", 0},
+                 {"1.5", 0}, {"", 0},  {"2x", 0}, {"99", 0}, {nullptr, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value == nullptr ? "unset" : c.value);
         EXPECT_EQ(scaleFromGdkScale(c.value), c.scale);

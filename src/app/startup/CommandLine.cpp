@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "GameVersion.h"
+#include "HelpText.h"
 #include "app/startup/WindowScale.h"
 
 namespace veltrisa {
@@ -104,17 +105,7 @@ void writeHelp(std::ostream& out) {
            "A small sandbox game: Hornets, Jellyfish, Turtles and Kittens live on a\n"
            "12 by 12 island drawn in isometric view.\n"
            "\n"
-           "How to play, all with the left mouse button:\n"
-           "  click the title to raise an island, then click a creature to crown it;\n"
-           "  click a creature to select it; the panel's buttons then move it, mate it\n"
-           "  with a neighbour of its species, let it fight a neighbour, crown any\n"
-           "  creature, or close the panel. F5 makes a new world. Close the window to quit.\n"
-           "\n"
-           "Options:\n"
-           "  -s, --scale=N   show the 800x480 picture N times as large, N from 1 to 4\n"
-           "                  (lowered to the largest scale that fits the desktop)\n"
-           "  -h, --help      print this help and exit\n"
-           "  -V, --version   print the name and version and exit\n";
+        << HelpText;
 }
 
 void writeVersion(std::ostream& out) {

@@ -1,7 +1,7 @@
 #include "platform/os/DesktopScale.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace veltrisa {
