@@ -73,8 +73,10 @@ private:
         window_.display();
     }
 
-    // Started with the port, before the window opens; never restarted.
-    const SteadyClock clock_;
+    // Started with the port, before the window opens; never restarted. The
+    // braces are what clang wants to default-construct a const member whose
+    // class has no constructor of its own.
+    const SteadyClock clock_{};
     int scale_ = 1;
     sf::RenderWindow window_;
     // The frame at game size, made only when the window is enlarged.
