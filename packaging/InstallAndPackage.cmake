@@ -140,19 +140,15 @@ function(veltrisa_install_files component program_dir images_dir)
 endfunction()
 
 veltrisa_install_files(game bin share/veltrisa/images)
-# A plain install keeps the licences as the source tree has them; that of
-# the status line's letters is named after its folder (third_party/dejavu/LICENSE
-# becomes dejavu-LICENSE).
+# A plain install keeps the licences as the source tree has them; those of
+# the status line's letters and of the PNG decoder are named after their
+# folders (third_party/dejavu/LICENSE becomes dejavu-LICENSE, and
+# third_party/stb/LICENSE stb-LICENSE). The Debian package has them all in
+# its copyright file instead.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/veltrisa COMPONENT game)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION share/doc/veltrisa COMPONENT game)
-file(GLOB font_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
-                        "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
-foreach(licence IN LISTS font_licences)
-  get_filename_component(licence_name "${licence}" NAME)
-  get_filename_component(font_folder "${licence}" DIRECTORY)
-  get_filename_component(font_name "${font_folder}" NAME)
-  install(FILES "${licence}" DESTINATION share/doc/veltrisa RENAME "${font_name}-${licence_name}" COMPONENT game)
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/ThirdPartyLicences.cmake")
+veltrisa_install_third_party_licences(DESTINATION share/doc/veltrisa COMPONENT game)
 
 veltrisa_install_files(debian games share/games/veltrisa/images)
 # Stripped as Debian strips its programs: also without the compiler's
