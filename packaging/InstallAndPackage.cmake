@@ -141,18 +141,14 @@ endfunction()
 
 veltrisa_install_files(game bin share/veltrisa/images)
 # A plain install keeps the licences as the source tree has them; those of
-# what third_party/ builds into the game are named after their folders
-# (third_party/dejavu/LICENSE becomes dejavu-LICENSE, stb's stb-LICENSE).
+# the status line's letters and of the PNG decoder are named after their
+# folders (third_party/dejavu/LICENSE becomes dejavu-LICENSE, and
+# third_party/stb/LICENSE stb-LICENSE). The Debian package has them all in
+# its copyright file instead.
 install(FILES "${PROJECT_SOURCE_DIR}/LICENSE" DESTINATION share/doc/veltrisa COMPONENT game)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES" DESTINATION share/doc/veltrisa COMPONENT game)
-file(GLOB built_in_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
-                            "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
-foreach(licence IN LISTS built_in_licences)
-  get_filename_component(licence_name "${licence}" NAME)
-  get_filename_component(part_folder "${licence}" DIRECTORY)
-  get_filename_component(part_name "${part_folder}" NAME)
-  install(FILES "${licence}" DESTINATION share/doc/veltrisa RENAME "${part_name}-${licence_name}" COMPONENT game)
-endforeach()
+include("${CMAKE_CURRENT_LIST_DIR}/ThirdPartyLicences.cmake")
+veltrisa_install_third_party_licences(DESTINATION share/doc/veltrisa COMPONENT game)
 
 veltrisa_install_files(debian games share/games/veltrisa/images)
 # Stripped as Debian strips its programs: also without the compiler's

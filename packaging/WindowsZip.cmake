@@ -5,7 +5,7 @@
 #   images/                   its pictures, found next to the executable
 #   How to play.txt           the README's, after a few lines for Windows
 #   LICENSE... (as .txt)      the game's licence files, when the tree has them
-#   licences/                 those of the status line's letters, stb_image and SFML
+#   licences/                 those of the status line's letters, the PNG decoder and SFML
 # Windows opens a .txt with a double-click; a file without an extension it
 # does not, hence the renames.
 
@@ -59,16 +59,11 @@ if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES")
   install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES/" DESTINATION LICENSES)
 endif()
 
-# The licences of what third_party/ builds into the game (the font,
-# stb_image), each named after its folder as in the Linux install.
-file(GLOB built_in_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*"
-                            "${PROJECT_SOURCE_DIR}/third_party/*/COPYING*")
-foreach(licence IN LISTS built_in_licences)
-  get_filename_component(licence_name "${licence}" NAME)
-  get_filename_component(part_folder "${licence}" DIRECTORY)
-  get_filename_component(part_name "${part_folder}" NAME)
-  veltrisa_install_licence("${licence}" licences "${part_name}-${licence_name}")
-endforeach()
+# Those of the status line's letters and of the PNG decoder, named after
+# their folders as in the Linux install (licences/dejavu-LICENSE.txt,
+# licences/stb-LICENSE.txt).
+include("${CMAKE_CURRENT_LIST_DIR}/ThirdPartyLicences.cmake")
+veltrisa_install_third_party_licences(DESTINATION licences TEXT_NAMES)
 
 # SFML is linked into the game; its licence comes with the SFML it was built
 # against, which installs it to share/doc/SFML beside lib/cmake/SFML.

@@ -22,7 +22,7 @@ scripts/build-sfml.sh "$archive" build-sfml3/sfml
 jobs="$(nproc)"
 cmake --preset sfml3
 cmake --build --preset sfml3 -j"$jobs"
-# The SFML 3 port is the one file of the game that the test build does not
+# The SFML 3 file is the one file of the game that the test build does not
 # compile, so the analyser reads it here.
-scripts/tidy.sh build-sfml3/game src/view/sfml/Sfml3Port.cpp
+scripts/tidy.sh build-sfml3/game src/platform/sfml/Sfml3.cpp
 ctest --preset sfml3 -j"$jobs"

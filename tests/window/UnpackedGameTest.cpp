@@ -302,7 +302,8 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
         EXPECT_EQ(xh::readWholeFile(shipped.string()), xh::readWholeFile(entry.path().string()))
             << shipped << " is missing or not the picture as drawn";
     }
-    for (const char* text : {"How to play.txt", "licences/SFML-license.txt", "licences/dejavu-LICENSE.txt"}) {
+    for (const char* text :
+         {"How to play.txt", "licences/SFML-license.txt", "licences/dejavu-LICENSE.txt", "licences/stb-LICENSE.txt"}) {
         EXPECT_GT(fs::exists(folder / text) ? fs::file_size(folder / text) : 0, 0U) << text << " is missing or empty";
     }
     ASSERT_FALSE(fs::exists(test / "images"));
