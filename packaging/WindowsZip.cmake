@@ -3,7 +3,7 @@
 # double-clicks. It holds one folder of the same name:
 #   veltrisa.exe              the game, one file with no DLL beside it
 #   images/                   its pictures, found next to the executable
-#   How to play.txt           the README's, after a few lines for Windows
+#   How to play.txt           docs/playing.md's, after a few lines for Windows
 #   LICENSE... (as .txt)      the game's licence files, when the tree has them
 #   licences/                 those of the status line's letters, the PNG decoder and SFML
 # Windows opens a .txt with a double-click; a file without an extension it
@@ -12,30 +12,15 @@
 install(TARGETS veltrisa RUNTIME DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION images FILES_MATCHING PATTERN "*.png")
 
-# The text on how to play: a few lines for Windows players, then the
-# README's own "How to play" section, its Markdown emphasis taken out.
-file(READ "${PROJECT_SOURCE_DIR}/README.md" readme)
-set(section_heading "## How to play\n")
-string(FIND "${readme}" "${section_heading}" section_start)
-if(section_start EQUAL -1)
-  message(FATAL_ERROR "README.md has no \"## How to play\" section for the zip's text")
-endif()
-string(LENGTH "${section_heading}" heading_length)
-math(EXPR section_start "${section_start} + ${heading_length}")
-string(SUBSTRING "${readme}" ${section_start} -1 how_to_play)
-string(FIND "${how_to_play}" "\n## " section_end)
-if(NOT section_end EQUAL -1)
-  math(EXPR section_end "${section_end} + 1")
-  string(SUBSTRING "${how_to_play}" 0 ${section_end} how_to_play)
-endif()
-string(REPLACE "**" "" how_to_play "${how_to_play}")
+# The text on how to play: a few lines for Windows players, then how to
+# play as docs/playing.md tells it (cmake/PlayingText.cmake), as plain text.
 file(READ "${CMAKE_CURRENT_LIST_DIR}/windows/how-to-play-head.txt" how_to_play_head)
 set(how_to_play_file "${PROJECT_BINARY_DIR}/generated/How to play.txt")
 # Written through configure_file, which leaves an unchanged file alone.
-file(WRITE "${how_to_play_file}.in" "${how_to_play_head}Playing\n-------${how_to_play}")
+file(WRITE "${how_to_play_file}.in" "${how_to_play_head}Playing\n-------\n\n${VELTRISA_HOW_TO_PLAY_TEXT}")
 configure_file("${how_to_play_file}.in" "${how_to_play_file}" COPYONLY)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  "${PROJECT_SOURCE_DIR}/README.md" "${CMAKE_CURRENT_LIST_DIR}/windows/how-to-play-head.txt")
+  "${CMAKE_CURRENT_LIST_DIR}/windows/how-to-play-head.txt")
 install(FILES "${how_to_play_file}" DESTINATION .)
 
 # Adds ".txt" to a licence file's name unless it has an extension already.
