@@ -220,6 +220,14 @@ TEST_P(FrameRender, TheBackendPaintsExactlyWhatTheCpuCanvasPaints) {
     std::cout << "against the CPU canvas: " << difference.describe() << "\n";
 }
 
+// Moves every draw of the list by (dx, dy).
+template <typename List>
+void shiftDraws(List& draws, float dx, float dy) {
+    List moved;
+    for (const SpriteDraw& d : draws) moved.push(d.cell, d.x + dx, d.y + dy);
+    draws = moved;
+}
+
 // The comparison can tell: a frame one pixel off differs widely. The title
 // would cover everything a shift moves, so the frame is taken without it.
 TEST_P(FrameRender, AFrameOnePixelOffDoesNotPass) {
@@ -228,15 +236,9 @@ TEST_P(FrameRender, AFrameOnePixelOffDoesNotPass) {
     const RgbaImage actual = paintedBySfml(untitled);
     for (const auto& [shiftX, shiftY] : {std::pair{1.0F, 0.0F}, std::pair{0.0F, 1.0F}, std::pair{-1.0F, 0.0F}}) {
         FrameScene shifted = untitled;
-        BoardDrawList board;
-        for (const SpriteDraw& d : untitled.board) board.push(d.cell, d.x + shiftX, d.y + shiftY);
-        shifted.board = board;
-        PanelDrawList panel;
-        for (const SpriteDraw& d : untitled.panel) panel.push(d.cell, d.x + shiftX, d.y + shiftY);
-        shifted.panel = panel;
-        StatusLineDrawList line;
-        for (const SpriteDraw& d : untitled.statusLine) line.push(d.cell, d.x + shiftX, d.y + shiftY);
-        shifted.statusLine = line;
+        shiftDraws(shifted.board, shiftX, shiftY);
+        shiftDraws(shifted.panel, shiftX, shiftY);
+        shiftDraws(shifted.statusLine, shiftX, shiftY);
         const testing::ImageDifference difference =
             testing::compareImages(actual, paintedOnCpu(shifted), BlendRounding);
         EXPECT_GT(difference.mismatchedPixels, 100)
