@@ -7,6 +7,10 @@
 #   LICENSE, LICENSES/        the game's licences
 #   licences/                 those of the status line's letters and stb
 
+# Packing needs the game alone (scripts/web.sh builds just that), never the
+# tests for node that the same build folder holds.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
 veltrisa_rfc2822_day(release_time "${VELTRISA_RELEASE_DAY}" VELTRISA_RELEASE_EPOCH)
 

@@ -12,7 +12,10 @@
 #     without it; scripts/test-sfml3.sh).
 #  4. windows (build-windows/game): the Windows zip, played under Wine
 #     (skipped without VELTRISA_SFML_SOURCES; scripts/windows-test.sh).
-#  5. sanitize (build-sanitize): every test again, with every program (the
+#  5. web (build-web): the web zip served on 127.0.0.1 and played in a
+#     headless Chromium against the desktop's frames, and the unit tests
+#     built for wasm under node (scripts/test-web.sh).
+#  6. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
 set -euo pipefail
@@ -58,6 +61,10 @@ echo "SFML 3 build and tests: $((SECONDS - started)) s"
 
 # The Windows zip, built and played under Wine (needs VELTRISA_SFML_SOURCES).
 scripts/windows-test.sh build-test
+
+# The same game in a web browser, and the unit tests under node.
+scripts/test-web.sh build-test
+echo "web leg: $((SECONDS - started)) s"
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"

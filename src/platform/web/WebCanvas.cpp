@@ -124,8 +124,9 @@ bool WebCanvas::makeGlObjects() {
                           reinterpret_cast<const void*>(offsetof(Vertex, x)));  // NOLINT(performance-no-int-to-ptr)
     glVertexAttribPointer(TexelAttribute, 2, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, u)));  // NOLINT(performance-no-int-to-ptr)
-    glVertexAttribPointer(ColourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, colour)));  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(
+        ColourAttribute, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+        reinterpret_cast<const void*>(offsetof(Vertex, colour)));  // NOLINT(performance-no-int-to-ptr)
 
     // The desktop's blending: colour by the source's alpha, and the
     // picture's own alpha piled up as src + dst * (1 - src).

@@ -41,15 +41,20 @@ EM_JS(void, listenToPagePointer, (), {
         _veltrisa_web_pointer(kind, button, e.clientX - shown.left, e.clientY - shown.top, shown.width, shown.height);
         e.preventDefault();
     }
-    canvas.addEventListener("pointerdown", function(e) {
-        if (e.isPrimary) canvas.setPointerCapture(e.pointerId);
-        send(1, e, e.button);
-    });
-    canvas.addEventListener("pointermove", function(e) { send(0, e, -1); });
-    canvas.addEventListener("pointerup", function(e) { send(2, e, e.button); });
+    canvas.addEventListener(
+        "pointerdown", function(e) {
+            if (e.isPrimary) canvas.setPointerCapture(e.pointerId);
+            send(1, e, e.button);
+        });
+    canvas.addEventListener(
+        "pointermove", function(e) { send(0, e, -1); });
+    canvas.addEventListener(
+        "pointerup", function(e) { send(2, e, e.button); });
     // A touch the browser takes back (a system gesture) lets go of the button.
-    canvas.addEventListener("pointercancel", function(e) { send(2, e, 0); });
-    canvas.addEventListener("contextmenu", function(e) { e.preventDefault(); });
+    canvas.addEventListener(
+        "pointercancel", function(e) { send(2, e, 0); });
+    canvas.addEventListener(
+        "contextmenu", function(e) { e.preventDefault(); });
 });
 
 // Seconds from the browser's monotonic clock (performance.now), counted
@@ -184,7 +189,7 @@ private:
     // as losing focus does on the desktop.
     static EM_BOOL focusChanged(int type, const EmscriptenFocusEvent* /*event*/, void* self) {
         static_cast<WebPort*>(self)->take(type == EMSCRIPTEN_EVENT_BLUR ? WindowEvent::focusLost()
-                                                                         : WindowEvent::focusGained());
+                                                                        : WindowEvent::focusGained());
         return EM_FALSE;
     }
 
@@ -253,7 +258,5 @@ EMSCRIPTEN_KEEPALIVE std::uint32_t veltrisa_web_frame_count() {
 EMSCRIPTEN_KEEPALIVE double veltrisa_web_frame_milliseconds(std::uint32_t back) {
     return veltrisa::thePort != nullptr ? veltrisa::thePort->frameTimes().ago(back) : -1.0;
 }
-EMSCRIPTEN_KEEPALIVE std::uint32_t veltrisa_web_heap_bytes() {
-    return static_cast<std::uint32_t>(mallinfo().uordblks);
-}
+EMSCRIPTEN_KEEPALIVE std::uint32_t veltrisa_web_heap_bytes() { return static_cast<std::uint32_t>(mallinfo().uordblks); }
 }
