@@ -5,7 +5,9 @@
 #   veltrisa.js, veltrisa.wasm  the game's program
 #   images/                   its pictures, fetched by the page one by one
 #   LICENSE, LICENSES/        the game's licences
-#   licences/                 those of the status line's letters and stb
+#   licences/                 those of the status line's letters, stb and
+#                             Emscripten (its runtime and C++ library are
+#                             in the program)
 
 # Packing needs the game alone (scripts/web.sh builds just that), never the
 # tests for node that the same build folder holds.
@@ -35,6 +37,17 @@ foreach(licence IN LISTS third_party_licences)
   get_filename_component(folder_name "${folder}" NAME)
   install(FILES "${licence}" DESTINATION licences RENAME "${folder_name}-${licence_name}")
 endforeach()
+
+# Emscripten's licence: its own LICENSE where it was installed whole, Debian's
+# copyright file (which covers its runtime, musl and libc++) for Debian's.
+find_file(VELTRISA_EMSCRIPTEN_LICENCE_FILE NAMES LICENSE copyright
+  PATHS "${EMSCRIPTEN_ROOT_PATH}" /usr/share/doc/emscripten
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
+  DOC "Emscripten's licence, shipped with the game")
+if(NOT VELTRISA_EMSCRIPTEN_LICENCE_FILE)
+  message(FATAL_ERROR "Emscripten's licence not found; set VELTRISA_EMSCRIPTEN_LICENCE_FILE")
+endif()
+install(FILES "${VELTRISA_EMSCRIPTEN_LICENCE_FILE}" DESTINATION licences RENAME emscripten-licence.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME veltrisa)

@@ -5,9 +5,11 @@ checked against the frames the desktop game makes for the same seed
 
   - the title frame read back from the canvas is the desktop's, pixel for pixel;
   - after the click on the title, the crown prompt over the seed's world, and
-    after crowning a creature and clicking it again, its panel, each within
+    after crowning a creature and tapping it with a finger, its panel, each within
     one step per channel of the desktop's (the share of exact pixels is
     printed);
+  - a right-click opens no menu over the game, and a finger on it neither
+    scrolls nor zooms the page;
   - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
     never reloaded;
   - a lost WebGL context, once restored, draws the same frame as before;
@@ -93,6 +95,10 @@ class Leg:
         x, y = self.clicks[name]
         self.browser.click(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
 
+    def tap_game(self, name):
+        x, y = self.clicks[name]
+        self.browser.tap(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+
     def wait_for_frame(self, names, step_name, tolerance):
         """Reads the canvas until it shows one of the pictures (within the
         tolerance); returns the difference to it, or fails saving the frame."""
@@ -128,10 +134,28 @@ class Leg:
         print(f"    crown prompt: {difference}")
         self.click_game("creature")
         time.sleep(0.2)
-        self.click_game("creature")
+        # The second click is a finger's tap: a tap is a click.
+        self.tap_game("creature")
         panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
         difference = self.wait_for_frame(panels, "panel", tolerance=True)
         print(f"    panel: {difference}")
+
+    def right_click_opens_no_menu_and_touch_never_scrolls(self):
+        self.browser.evaluate("""
+            window.veltrisaMenus = [];
+            document.addEventListener('contextmenu', e => veltrisaMenus.push(e.defaultPrevented));""")
+        x, y = self.clicks["title"]
+        self.browser.mouse("mousePressed", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right",
+                           buttons=2)
+        self.browser.mouse("mouseReleased", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right")
+        menus = self.browser.wait_for("veltrisaMenus.length > 0 ? veltrisaMenus : null", timeout=5,
+                                      what="the right-click's menu event")
+        if menus != [True]:
+            raise Failure(f"a right-click on the game was left to open the browser's menu: {menus}")
+        touch_action = self.browser.evaluate("getComputedStyle(document.getElementById('canvas')).touchAction")
+        if touch_action != "none":
+            raise Failure(f"the canvas lets a finger scroll or zoom the page (touch-action: {touch_action})")
+        print("    the right-click's menu is prevented; touch-action: none")
 
     def f5_makes_a_new_world_and_never_reloads(self):
         self.browser.evaluate("window.veltrisaStillThisPage = true")
@@ -204,7 +228,7 @@ class Leg:
 
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
-                  self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
                   self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page]
         passed = failed = 0
         with devtools.Browser() as self.browser:

@@ -146,6 +146,11 @@ class Browser:
         self.mouse("mousePressed", x, y)
         self.mouse("mouseReleased", x, y)
 
+    def tap(self, x, y):
+        """A finger's touch and lift at one point."""
+        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+
     def key(self, key, code, key_code, modifiers=0):
         """A key down and up; modifiers as DevTools counts them (2 Ctrl, 8 Shift)."""
         for kind in ("rawKeyDown", "keyUp"):
