@@ -12,20 +12,7 @@ scripts/install-packages.sh chromium python3-websocket
 scripts/web.sh --build
 
 work="$(mktemp -d)"
-server_pid=
-cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 zip="$(ls "$PWD"/build-web/veltrisa-*-web.zip)"
-mkdir -p "$work/site"
-(cd "$work/site" && cmake -E tar xf "$zip")
-port=$(python3 -c "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/site" >/dev/null 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/')" 2>/dev/null && break
-    sleep 0.1
-done
-/usr/bin/python3 tests/browser/web_figures.py "$work/site" "http://127.0.0.1:$port/"
+(cd "$work" && cmake -E tar xf "$zip")
+/usr/bin/python3 tests/browser/web_figures.py "$work"

@@ -16,7 +16,8 @@ checked against the frames the desktop game makes for the same seed
   - the canvas is shown at whole device pixels per game pixel at every
     devicePixelRatio, and still fits a page smaller than the game;
   - a missing picture is named in the page by the game's own message, and
-    the game goes on without it.
+    the game goes on without it;
+  - a browser without WebGL 2 gets a line saying so instead of the canvas.
 
 usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER
 where BROKEN_URL serves the same zip without images/gui.png.
@@ -226,10 +227,21 @@ class Leg:
             raise Failure("the canvas is not shown beside the message")
         print(f"    the page says: {message.strip()}")
 
+    def page_without_webgl2_says_so(self):
+        with devtools.Browser(extra_flags=["--disable-webgl", "--disable-webgl2"]) as browser:
+            browser.navigate(f"{self.url}?seed={self.seed}")
+            said = browser.wait_for("document.getElementById('progress').innerText.includes('WebGL 2') ?"
+                                    " document.getElementById('progress').innerText : ''", timeout=20,
+                                    what="the page's word on WebGL 2")
+            if not browser.evaluate("document.getElementById('canvas').hidden"):
+                raise Failure("the canvas is shown without WebGL 2")
+            print(f"    the page says: {said.strip()}")
+
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
                   self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
-                  self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page]
+                  self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
+                  self.page_without_webgl2_says_so]
         passed = failed = 0
         with devtools.Browser() as self.browser:
             for check in checks:

@@ -4,13 +4,18 @@ per file), the time from navigation to the first title frame in headless
 Chromium, and the game's frame in the browser (logic plus draw submission,
 median of 600 frames) with the heap's growth over those frames.
 
-usage: web_figures.py SITE_FOLDER URL [RUNS]
-SITE_FOLDER is the unpacked zip that URL serves."""
+usage: web_figures.py SITE_FOLDER [RUNS]
+SITE_FOLDER is the unpacked zip, served here on 127.0.0.1 as a cross-origin
+isolated page, where the browser's clock counts in microseconds rather than
+in tenths of a millisecond."""
 
+import functools
 import gzip
+import http.server
 import os
 import statistics
 import sys
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -22,10 +27,13 @@ FRAMES = 600
 # the game has run, from the navigation's start (performance.now()'s zero).
 FIRST_FRAME_WATCH = """
 (function watch() {
-    if (typeof Module !== 'undefined' && Module._veltrisa_web_frame_count &&
-        Module._veltrisa_web_frame_count() > 0) {
-        window.veltrisaFirstFrameAt = performance.now();
-        return;
+    try {
+        // Throws until the program has been instantiated.
+        if (Module._veltrisa_web_frame_count() > 0) {
+            window.veltrisaFirstFrameAt = performance.now();
+            return;
+        }
+    } catch (notYet) {
     }
     requestAnimationFrame(watch);
 })();
@@ -85,20 +93,38 @@ def frame_time(url):
                 setTimeout(() => resolve((Module._veltrisa_web_frame_count() - first) * 1000 / (performance.now() - at)), 2000);
             })""")
     print(f"frame in the browser           median {statistics.median(times) * 1000:6.0f} us of {FRAMES} frames "
-          f"(logic plus draw submission; 90th percentile {statistics.quantiles(times, n=10)[-1] * 1000:.0f} us), "
-          f"{frames_per_second:.0f} frames a second")
+          f"(logic plus draw submission; mean {statistics.mean(times) * 1000:.0f} us, 90th percentile "
+          f"{statistics.quantiles(times, n=10)[-1] * 1000:.0f} us), {frames_per_second:.0f} frames a second")
     print(f"heap over those frames         {heap_after - heap_before:+d} bytes ({heap_before} bytes in use)")
 
 
+class IsolatedFiles(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+    def log_message(self, *_):
+        pass
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
+    if len(sys.argv) not in (2, 3):
         print(__doc__, file=sys.stderr)
         return 2
-    site, url = sys.argv[1], sys.argv[2]
-    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 5
-    transfer_sizes(site)
-    time_to_title(url, runs)
-    frame_time(url)
+    site = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) == 3 else 5
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(IsolatedFiles, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    try:
+        transfer_sizes(site)
+        time_to_title(url, runs)
+        frame_time(url)
+    finally:
+        server.shutdown()
+    with open("/proc/loadavg") as f:
+        print(f"(load average of this machine meanwhile: {' '.join(f.read().split()[:3])})")
     return 0
 
 
