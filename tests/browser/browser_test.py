@@ -190,7 +190,8 @@ class Leg:
 
     def canvas_covers_whole_device_pixels(self):
         for width, height, ratio, least_scale in [(1000, 700, 1.0, 1), (1000, 700, 1.5, 1), (1000, 700, 2.0, 2),
-                                                   (2000, 1300, 1.0, 2), (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
+                                                   (2000, 1300, 1.0, 2), (1280, 1100, 1.0, 1), (1280, 1100, 1.25, 1),
+                                                   (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
             self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                               deviceScaleFactor=ratio, mobile=False)
             time.sleep(0.3)  # the page's own resize and ratio handlers run
@@ -209,8 +210,10 @@ class Leg:
                     raise Failure(f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
                                   f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
                                   f"(at least {least_scale}x)")
-                if abs(shown[0] * ratio - round(shown[0] * ratio)) > 0.05:
-                    raise Failure(f"{width}x{height} at {ratio}: the canvas starts between device pixels")
+                for corner in shown[:2]:
+                    if abs(corner * ratio - round(corner * ratio)) > 0.05:
+                        raise Failure(f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
+                                      f"at {shown[0]}, {shown[1]}")
             elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
                 raise Failure(f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}")
             print(f"    {width}x{height} at devicePixelRatio {ratio}: {device_width:g}x{device_height:g} device pixels")
