@@ -81,6 +81,12 @@ def frame_time(url):
                                " return [r.left, r.top]; })()")
         browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
         time.sleep(2)
+        # As the desktop's figure is taken: the panel open over the board,
+        # here by crowning seed 7's first creature and clicking it again
+        # (veltrisa_browser_frames 7 names where it stands).
+        for _ in range(2):
+            browser.click(box[0] + 496, box[1] + 160)
+            time.sleep(0.5)
         start = browser.evaluate("Module._veltrisa_web_frame_count()")
         heap_before = browser.evaluate("Module._veltrisa_web_heap_bytes()")
         browser.wait_for(f"Module._veltrisa_web_frame_count() >= {start + FRAMES}", timeout=60,
@@ -93,7 +99,7 @@ def frame_time(url):
                 setTimeout(() => resolve((Module._veltrisa_web_frame_count() - first) * 1000 / (performance.now() - at)), 2000);
             })""")
     print(f"frame in the browser           median {statistics.median(times) * 1000:6.0f} us of {FRAMES} frames "
-          f"(logic plus draw submission; mean {statistics.mean(times) * 1000:.0f} us, 90th percentile "
+          f"(panel open; logic plus draw submission; mean {statistics.mean(times) * 1000:.0f} us, 90th percentile "
           f"{statistics.quantiles(times, n=10)[-1] * 1000:.0f} us), {frames_per_second:.0f} frames a second")
     print(f"heap over those frames         {heap_after - heap_before:+d} bytes ({heap_before} bytes in use)")
 
