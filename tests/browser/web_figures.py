@@ -62,14 +62,22 @@ def transfer_sizes(site):
 
 def time_to_title(url, runs):
     times = []
+    steps = []
     for _ in range(runs):
         # A new browser each time: nothing cached.
         with devtools.Browser() as browser:
             browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
             browser.navigate(url)
             times.append(browser.wait_for("window.veltrisaFirstFrameAt", timeout=30, what="the title frame"))
+            steps.append(browser.evaluate(
+                "[['page parsed', performance.getEntriesByType('navigation')[0].domInteractive]]"
+                ".concat(performance.getEntriesByType('mark').map(m => [m.name.replace('veltrisa: ', ''), m.startTime]))"
+                ".concat([['title frame', window.veltrisaFirstFrameAt]])"))
     print(f"time to the title frame        median {statistics.median(times):6.0f} ms of {runs} fresh loads "
           f"(from {min(times):.0f} to {max(times):.0f} ms; goal: under 1000 ms)")
+    fastest = steps[times.index(min(times))]
+    print("  the fastest load, step by step: " +
+          ", ".join(f"{name} {at:.0f} ms" for name, at in sorted(fastest, key=lambda step: step[1])))
 
 
 def frame_time(url):
