@@ -2,8 +2,14 @@
 # (/usr/src/googletest) compiled with emcc, under the names find_package
 # gives on the desktop. No threads: the tests run in one node process.
 set(VELTRISA_GOOGLETEST_SOURCES /usr/src/googletest CACHE PATH "GoogleTest's sources, built for wasm")
+# A player's build (scripts/web.sh) needs no tests; the test leg
+# (scripts/test-web.sh) installs the sources first.
+set(VELTRISA_WASM_TESTS ON)
 if(NOT EXISTS "${VELTRISA_GOOGLETEST_SOURCES}/CMakeLists.txt")
-  message(FATAL_ERROR "GoogleTest's sources are not in ${VELTRISA_GOOGLETEST_SOURCES} (Debian: googletest)")
+  message(STATUS "GoogleTest's sources are not in ${VELTRISA_GOOGLETEST_SOURCES} (Debian: googletest): "
+                 "the tests for node are left out")
+  set(VELTRISA_WASM_TESTS OFF)
+  return()
 endif()
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
