@@ -10,6 +10,9 @@
 //    quads of the same sizes from one vertex array in one call. Both kinds
 //    run in alternating batches so that a busy machine slows both alike;
 //    the figure is the ratio of the medians. Target: 1.05 or less.
+//  - The game frame's logic and draw submission alone (runFrame and the
+//    replay on the canvas, not the presenting), median over every game
+//    frame: what the browser's frame time is set beside.
 
 #include <dlfcn.h>
 
@@ -67,7 +70,9 @@ std::vector<Vertex> referenceQuads(const FrameScene& scene) {
 class FrameTimer final : public FrameClient {
 public:
     FrameTimer(bench::BenchGame& play, const SceneTextures& textures, std::vector<Vertex> quads, int rounds)
-        : play_(play), textures_(textures), quads_(std::move(quads)), rounds_(rounds) {}
+        : play_(play), textures_(textures), quads_(std::move(quads)), rounds_(rounds) {
+        submitted.reserve(static_cast<std::size_t>(rounds) * FramesPerBatch);
+    }
 
     void take(const WindowEvent&) override {}
 
@@ -91,10 +96,14 @@ public:
             canvas.clear(Rgba{0, 0, 0, 255});
             canvas.drawTriangles(textures_.tileSheet, quads_.data(), quads_.size());
         } else {
+            const Clock::time_point frameStart = Clock::now();
             play_.frame(FrameInput{});
             const std::uint64_t before = bench::glDrawCallCount();
             renderer_->draw(canvas, textures_, *play_.scene);
             callsPerFrame = bench::glDrawCallCount() - before;
+            if (submitted.size() < submitted.capacity()) {
+                submitted.push_back(std::chrono::duration<double, std::micro>(Clock::now() - frameStart).count());
+            }
         }
         return true;
     }
@@ -102,6 +111,9 @@ public:
     static constexpr int FramesPerBatch = 60;
     std::vector<double> game;
     std::vector<double> reference;
+    // Each game frame's logic and draw submission alone, without presenting
+    // it: the figure the browser's frame is set beside.
+    std::vector<double> submitted;
     std::uint64_t callsPerFrame = 0;
 
 private:
@@ -150,5 +162,7 @@ int main(int argc, char** argv) {
     std::printf("  reference frame          %8.1f us (%zu quads, one draw call)\n", bench::median(timer.reference),
                 referenceQuads(*play.scene).size() / 6);
     std::printf("  game / reference         %8.3f\n", bench::median(timer.game) / bench::median(timer.reference));
+    std::printf("  logic and draw submission %7.1f us (median of %zu game frames, not presented)\n",
+                bench::median(timer.submitted), timer.submitted.size());
     return 0;
 }

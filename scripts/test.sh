@@ -15,7 +15,10 @@
 #  5. oldest (build-oldest/game): the plain suite with CMake 3.22.1 and
 #     g++ 11, the oldest toolchain the game claims (skipped without
 #     VELTRISA_OLDEST_CMAKE; scripts/test-oldest.sh).
-#  6. sanitize (build-sanitize): every test again, with every program (the
+#  6. web (build-web): the web zip served on 127.0.0.1 and played in a
+#     headless Chromium against the desktop's frames, and the unit tests
+#     built for wasm under node (scripts/test-web.sh).
+#  7. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
 set -euo pipefail
@@ -64,6 +67,10 @@ scripts/windows-test.sh build-test
 
 scripts/test-oldest.sh
 echo "oldest toolchain build and tests: $((SECONDS - started)) s"
+
+# The same game in a web browser, and the unit tests under node.
+scripts/test-web.sh build-test
+echo "web leg: $((SECONDS - started)) s"
 
 cmake --preset sanitize
 cmake --build --preset sanitize -j"$jobs"

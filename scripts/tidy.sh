@@ -29,6 +29,23 @@ if [ ${#files[@]} -eq 0 ]; then
     exit 2
 fi
 
+# A browser build compiles with em++, whose own target, system root and
+# defines clang-tidy needs to read the code as em++ does.
+extra=()
+if grep -q '^EMSCRIPTEN:' "$build/CMakeCache.txt" 2>/dev/null ||
+    grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*em++$' "$build/CMakeCache.txt" 2>/dev/null; then
+    skip_next=false
+    for flag in $(NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" em++ --cflags); do
+        if $skip_next; then
+            skip_next=false
+        elif [ "$flag" = -mllvm ]; then
+            skip_next=true
+        else
+            extra+=("--extra-arg=$flag")
+        fi
+    done
+fi
+
 # One clang-tidy per file, as many at once as there are cores; a finding is
 # an error, so any fails the run. Only the findings are shown, not clang's
 # count of the warnings it hid in system headers.
@@ -36,7 +53,7 @@ log="$(mktemp)"
 trap 'rm -f "$log"' EXIT
 status=0
 printf '%s\0' "${files[@]}" |
-    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" --quiet --warnings-as-errors='*' >"$log" 2>&1 || status=$?
+    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${extra[@]}" --quiet --warnings-as-errors='*' >"$log" 2>&1 || status=$?
 grep -v -E '^[0-9]+ (warning|error)s? (generated|treated as errors)\.$' "$log" || true
 if [ "$status" -ne 0 ]; then
     echo "tidy: findings above (clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*'))" >&2

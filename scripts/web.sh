@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Builds Veltrisa for the web browser and serves it on this machine:
+#   scripts/web.sh            builds the web zip, unpacks it and serves it
+#                             on 127.0.0.1, printing the one URL to open
+#   scripts/web.sh --build    only builds build-web/veltrisa-<version>-web.zip
+# The port is 8000, or the first free one after it (VELTRISA_WEB_PORT chooses
+# another start). Ctrl+C stops the server.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build_only=false
+case "${1:-}" in
+    "") ;;
+    --build) build_only=true ;;
+    *)
+        echo "usage: $0 [--build]" >&2
+        exit 2
+        ;;
+esac
+
+# Debian's emscripten brings node and its own LLVM; its prebuilt library
+# cache is used as it is, nothing is downloaded.
+scripts/install-packages.sh cmake make emscripten python3
+# Emscripten's own tools look for their node modules there.
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+
+emcmake cmake --preset web >/dev/null
+nice cmake --build --preset web -j2 --target veltrisa
+# The zip is made from what the build installs, at its root.
+(cd build-web && cpack -G ZIP -B package >/dev/null)
+zip="$(ls build-web/package/veltrisa-*-web.zip)"
+cp "$zip" build-web/
+zip="build-web/$(basename "$zip")"
+echo "Built $zip"
+$build_only && exit 0
+
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+cmake -E chdir "$site" cmake -E tar xf "../$(basename "$zip")"
+
+port="${VELTRISA_WEB_PORT:-8000}"
+until python3 -c "import socket, sys; socket.socket().bind(('127.0.0.1', int(sys.argv[1])))" "$port" 2>/dev/null; do
+    port=$((port + 1))
+done
+echo "Veltrisa: open http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
+exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1

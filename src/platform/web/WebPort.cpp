@@ -1,0 +1,262 @@
+// The browser platform: the page's canvas is the window, drawn through
+// WebGL 2; the page's pointer, keys and focus become the game's events; the
+// browser's animation frames run the game's frames.
+#include <emscripten/emscripten.h>
+#include <emscripten/html5.h>
+#include <malloc.h>
+
+#include <array>
+#include <cstdint>
+#include <iostream>
+
+#include "platform/CrownClock.h"
+#include "platform/PlatformPort.h"
+#include "platform/RgbaImage.h"
+#include "platform/web/PageInput.h"
+#include "platform/web/WebCanvas.h"
+
+namespace veltrisa {
+
+namespace {
+
+constexpr const char* CanvasSelector = "#canvas";
+
+// The page's size in device pixels, which is what the game's pixels must
+// cover whole.
+EM_JS(int, pageDeviceWidth, (), { return Math.round(window.innerWidth * (window.devicePixelRatio || 1)); });
+EM_JS(int, pageDeviceHeight, (), { return Math.round(window.innerHeight * (window.devicePixelRatio || 1)); });
+
+// Pointer events cover the mouse, touch and a pen alike; html5.h has none,
+// so the listeners are the page's own and hand each event to the game with
+// the canvas's shown size, whatever CSS made it. A press captures the
+// pointer, so that a drag leaving the canvas still reports where it is and
+// its release. Only the first finger of a touch plays; the page neither
+// scrolls nor zooms under it (the canvas's CSS says touch-action: none) and
+// shows no menu on a right-click.
+EM_JS(void, listenToPagePointer, (), {
+    var canvas = Module["canvas"];
+    function send(kind, e, button) {
+        if (!e.isPrimary) return;
+        var shown = canvas.getBoundingClientRect();
+        _veltrisa_web_pointer(kind, button, e.clientX - shown.left, e.clientY - shown.top, shown.width, shown.height);
+        e.preventDefault();
+    }
+    canvas.addEventListener(
+        "pointerdown", function(e) {
+            if (e.isPrimary) canvas.setPointerCapture(e.pointerId);
+            send(1, e, e.button);
+        });
+    canvas.addEventListener(
+        "pointermove", function(e) { send(0, e, -1); });
+    canvas.addEventListener(
+        "pointerup", function(e) { send(2, e, e.button); });
+    // A touch the browser takes back (a system gesture) lets go of the button.
+    canvas.addEventListener(
+        "pointercancel", function(e) { send(2, e, 0); });
+    canvas.addEventListener(
+        "contextmenu", function(e) { e.preventDefault(); });
+});
+
+// Seconds from the browser's monotonic clock (performance.now), counted
+// from when the port was made.
+class PageClock final : public CrownClock {
+public:
+    float seconds() const override { return static_cast<float>((emscripten_get_now() - start_) / 1000.0); }
+
+private:
+    const double start_ = emscripten_get_now();
+};
+
+// How long the last frames took to run and draw, for the figures script; a
+// fixed ring, so keeping it allocates nothing.
+class FrameTimes {
+public:
+    void add(double milliseconds) {
+        times_[count_ % times_.size()] = milliseconds;
+        ++count_;
+    }
+    std::uint32_t count() const { return count_; }
+    double ago(std::uint32_t back) const {
+        return back < times_.size() && back < count_ ? times_[(count_ - 1 - back) % times_.size()] : -1.0;
+    }
+
+private:
+    std::array<double, 1024> times_{};
+    std::uint32_t count_ = 0;
+};
+
+class WebPort;
+WebPort* thePort = nullptr;
+
+class WebPort final : public Port {
+public:
+    WebPort() { thePort = this; }
+    ~WebPort() override { thePort = nullptr; }
+    WebPort(const WebPort&) = delete;
+    WebPort& operator=(const WebPort&) = delete;
+
+    DisplaySize displaySize() override {
+        return DisplaySize{static_cast<unsigned>(pageDeviceWidth()), static_cast<unsigned>(pageDeviceHeight())};
+    }
+
+    // The page scales the canvas by itself (whole device pixels to a game
+    // pixel, counted from devicePixelRatio), so the drawing buffer is
+    // always the game's own size, whatever scale the game asks for.
+    bool openWindow(const WindowSettings& settings, int /*scale*/) override {
+        emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
+                                           static_cast<int>(settings.height));
+        EmscriptenWebGLContextAttributes attributes;
+        emscripten_webgl_init_context_attributes(&attributes);
+        attributes.majorVersion = 2;
+        attributes.minorVersion = 0;
+        attributes.alpha = EM_FALSE;
+        attributes.depth = EM_FALSE;
+        attributes.stencil = EM_FALSE;
+        attributes.antialias = EM_FALSE;
+        attributes.premultipliedAlpha = EM_FALSE;
+        attributes.preserveDrawingBuffer = EM_FALSE;
+        context_ = emscripten_webgl_create_context(CanvasSelector, &attributes);
+        if (context_ <= 0) {
+            std::cerr << "veltrisa: this browser offers the page no WebGL 2\n";
+            return false;
+        }
+        emscripten_webgl_make_context_current(context_);
+        if (!canvas_.start()) {
+            return false;
+        }
+        listen();
+        return true;
+    }
+
+    // The page shows its own icon (index.html links the game's).
+    void setIcon(const RgbaImage& /*icon*/) override {}
+
+    Canvas& canvas() override { return canvas_; }
+    const CrownClock& clock() const override { return clock_; }
+
+    // The browser calls each frame from its animation frames; this returns
+    // to it at once. Everything main made stays: the main loop never lets
+    // main's stack unwind.
+    void run(FrameClient& client) override {
+        client_ = &client;
+        emscripten_set_main_loop_arg(&WebPort::frame, this, 0, EM_TRUE);
+    }
+
+    void take(const WindowEvent& event) {
+        if (client_ != nullptr) {
+            client_->take(event);
+        }
+    }
+
+    const FrameTimes& frameTimes() const { return frameTimes_; }
+
+private:
+    static void frame(void* self) {
+        auto& port = *static_cast<WebPort*>(self);
+        const double start = emscripten_get_now();
+        const bool going = port.client_->runFrame(port.canvas_);
+        port.frameTimes_.add(emscripten_get_now() - start);
+        if (!going) {
+            emscripten_cancel_main_loop();
+        }
+    }
+
+    void listen() {
+        listenToPagePointer();
+        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::keyDown);
+        emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::focusChanged);
+        emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::focusChanged);
+        emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebPort::visibilityChanged);
+        emscripten_set_webglcontextlost_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextLost);
+        emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextRestored);
+    }
+
+    // F5, with Ctrl or Shift or neither, is the game's: a new world, never
+    // a reload of the page. Every other key keeps what the browser does
+    // with it.
+    static EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+        WindowEvent::Modifiers modifiers;
+        modifiers.shift = event->shiftKey != 0;
+        modifiers.control = event->ctrlKey != 0;
+        modifiers.alt = event->altKey != 0;
+        modifiers.system = event->metaKey != 0;
+        const WindowEvent::Key key = web::pageKey(event->key);
+        static_cast<WebPort*>(self)->take(WindowEvent::keyPressed(key, modifiers));
+        return key == WindowEvent::Key::F5 ? EM_TRUE : EM_FALSE;
+    }
+
+    // Leaving the page (another window, another tab) lets go of the button
+    // as losing focus does on the desktop.
+    static EM_BOOL focusChanged(int type, const EmscriptenFocusEvent* /*event*/, void* self) {
+        static_cast<WebPort*>(self)->take(type == EMSCRIPTEN_EVENT_BLUR ? WindowEvent::focusLost()
+                                                                        : WindowEvent::focusGained());
+        return EM_FALSE;
+    }
+
+    static EM_BOOL visibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* self) {
+        if (event->hidden != 0) {
+            static_cast<WebPort*>(self)->take(WindowEvent::focusLost());
+        }
+        return EM_FALSE;
+    }
+
+    // Saying the loss is handled (true) is what lets the browser give the
+    // context back later.
+    static EM_BOOL contextLost(int /*type*/, const void* /*reserved*/, void* self) {
+        static_cast<WebPort*>(self)->canvas_.contextLost();
+        return EM_TRUE;
+    }
+
+    static EM_BOOL contextRestored(int /*type*/, const void* /*reserved*/, void* self) {
+        auto& port = *static_cast<WebPort*>(self);
+        emscripten_webgl_make_context_current(port.context_);
+        if (!port.canvas_.contextRestored()) {
+            std::cerr << "veltrisa: the game's WebGL context came back, but its pictures could not be made again\n";
+        }
+        return EM_TRUE;
+    }
+
+    const PageClock clock_;
+    EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
+    web::WebCanvas canvas_;
+    FrameClient* client_ = nullptr;
+    FrameTimes frameTimes_;
+};
+
+}  // namespace
+
+std::unique_ptr<Port> makePlatformPort() { return std::make_unique<WebPort>(); }
+
+}  // namespace veltrisa
+
+// Called by the page's script, never by the game's code.
+extern "C" {
+
+// A pointer event on the canvas: kind 0 moved, 1 pressed, 2 released; the
+// position in CSS pixels from the canvas's corner, and its shown size.
+EMSCRIPTEN_KEEPALIVE void veltrisa_web_pointer(int kind, int button, double x, double y, double shownWidth,
+                                               double shownHeight) {
+    using namespace veltrisa;
+    if (thePort == nullptr) {
+        return;
+    }
+    const std::int32_t gameX = web::pageToGamePixel(x, shownWidth, GameWindowSettings.width);
+    const std::int32_t gameY = web::pageToGamePixel(y, shownHeight, GameWindowSettings.height);
+    switch (kind) {
+        case 1: thePort->take(WindowEvent::buttonPressed(web::pageButton(button), gameX, gameY)); break;
+        case 2: thePort->take(WindowEvent::buttonReleased(web::pageButton(button), gameX, gameY)); break;
+        default: thePort->take(WindowEvent::pointerMoved(gameX, gameY)); break;
+    }
+}
+
+// The figures script's view of the frames: how many have run, how long one
+// `back` frames ago took to run and draw (in milliseconds), and the bytes
+// the game's heap holds, which must not grow from frame to frame.
+EMSCRIPTEN_KEEPALIVE std::uint32_t veltrisa_web_frame_count() {
+    return veltrisa::thePort != nullptr ? veltrisa::thePort->frameTimes().count() : 0;
+}
+EMSCRIPTEN_KEEPALIVE double veltrisa_web_frame_milliseconds(std::uint32_t back) {
+    return veltrisa::thePort != nullptr ? veltrisa::thePort->frameTimes().ago(back) : -1.0;
+}
+EMSCRIPTEN_KEEPALIVE std::uint32_t veltrisa_web_heap_bytes() { return static_cast<std::uint32_t>(mallinfo().uordblks); }
+}

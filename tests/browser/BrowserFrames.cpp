@@ -1,0 +1,189 @@
+// Writes the frames the browser must show for one seed, as the desktop game
+// makes them: the game's own frame loop fed the same window events the
+// browser test sends, its scenes painted by the CPU canvas (which paints
+// what the desktop paints). The browser test compares the canvas it reads
+// back with these pictures.
+//
+//   veltrisa_browser_frames SEED FOLDER
+//
+// writes to FOLDER:
+//   title.png              the title screen
+//   crown-prompt.png       after the click on the title, the board at rest
+//   panel-<n>.png          after crowning a creature and clicking it again:
+//                          its panel, one picture for each whole-pixel
+//                          height of the crown's bob (n from 0), since the
+//                          browser's clock is not the test's
+//   new-world-<n>.png      after n presses of F5 (1 to 3), each board at rest
+//   clicks.txt             where the test clicks: "title X Y", "creature X Y"
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/game/Game.h"
+#include "app/game/NewWorld.h"
+#include "app/loop/FrameLoop.h"
+#include "app/startup/StartSeed.h"
+#include "platform/CrownClock.h"
+#include "support/CpuCanvas.h"
+#include "support/TestImages.h"
+#include "view/BoardProjection.h"
+#include "view/FrameScene.h"
+#include "view/SceneRenderer.h"
+#include "view/SpriteSheets.h"
+#include "view/images/GameImages.h"
+#include "world/RandomSource.h"
+
+namespace veltrisa {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The crowns sit level at time 0; the browser's bob is matched by the
+// pictures of every height instead.
+class StoppedClock final : public CrownClock {
+public:
+    float seconds() const override { return 0.0F; }
+};
+
+// Frames enough for a new board to rise and come to rest.
+constexpr int RiseFrames = 120;
+constexpr int LargestBob = 6;
+
+struct Point {
+    std::int32_t x;
+    std::int32_t y;
+};
+
+// Where a tile is clicked: the middle of its top face, at rest.
+Point clickPointOf(int x, int y) { return Point{tileScreenX(x, y) + 32, tileBaseLine(x, y) + 32}; }
+
+class Frames {
+public:
+    Frames(std::uint64_t seed, const fs::path& folder) : random_(seed), folder_(folder) {
+        std::ostringstream messages;
+        loadGameImages(images_, testing::sourceImagePath(""), messages);
+        if (!messages.str().empty()) {
+            throw std::runtime_error("the game's images did not load: " + messages.str());
+        }
+        const RgbaImage& map = images_.mapImage;
+        game_->world.terrain.mapCopy =
+            MapPixels(static_cast<int>(map.width), static_cast<int>(map.height), map.pixels.data());
+        startNewWorld(game_->world, random_);
+        loop_ = std::make_unique<FrameLoop>(*game_, random_, clock_, textures_);
+    }
+
+    void run(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            loop_->step();
+        }
+    }
+
+    // A click as the browser test makes it: a move there, a press and a
+    // release before the next frame.
+    void click(Point at) {
+        loop_->take(WindowEvent::pointerMoved(at.x, at.y));
+        loop_->take(WindowEvent::buttonPressed(WindowEvent::Button::Left, at.x, at.y));
+        loop_->take(WindowEvent::buttonReleased(WindowEvent::Button::Left, at.x, at.y));
+        run(1);
+    }
+
+    void press(WindowEvent event) {
+        loop_->take(event);
+        run(1);
+    }
+
+    void save(const std::string& name) const { save(loop_->scene(), name); }
+
+    void save(const FrameScene& scene, const std::string& name) const {
+        testing::savePng(testing::paintOnCpu(images_, scene), folder_ / name);
+    }
+
+    // The scene with every crown moved `bob` pixels down (up when negative).
+    void saveBobbing(const std::string& stem) const {
+        const FrameScene& now = loop_->scene();
+        auto moved = std::make_unique<FrameScene>(now);
+        for (int bob = -LargestBob; bob <= LargestBob; ++bob) {
+            moved->board.clear();
+            for (const SpriteDraw& d : now.board) {
+                const bool crown = d.cell == terrainSprites.crownMarker;
+                moved->board.push(d.cell, d.x, crown ? d.y + static_cast<float>(bob) : d.y);
+            }
+            save(*moved, stem + "-" + std::to_string(bob + LargestBob) + ".png");
+        }
+    }
+
+    // The first living creature of the world, by slot.
+    Point firstCreature() const {
+        for (const Creature& c : game_->world.roster.slots) {
+            if (c.isAlive()) {
+                return clickPointOf(c.x, c.y);
+            }
+        }
+        throw std::runtime_error("the world has no living creature");
+    }
+
+private:
+    GameImages images_;
+    SeededRandom random_;
+    fs::path folder_;
+    std::unique_ptr<Game> game_ = std::make_unique<Game>();
+    const StoppedClock clock_;
+    // The loop paints nothing here; its scenes are painted on the CPU.
+    const SceneTextures textures_{};
+    std::unique_ptr<FrameLoop> loop_;
+};
+
+int writeFrames(std::uint64_t seed, const fs::path& folder) {
+    fs::create_directories(folder);
+    Frames frames(seed, folder);
+    std::ofstream clicks(folder / "clicks.txt");
+
+    frames.run(RiseFrames);
+    frames.save("title.png");
+
+    const Point title{400, 240};
+    clicks << "title " << title.x << ' ' << title.y << '\n';
+    frames.click(title);
+    frames.run(RiseFrames);
+    frames.save("crown-prompt.png");
+
+    const Point creature = frames.firstCreature();
+    clicks << "creature " << creature.x << ' ' << creature.y << '\n';
+    frames.click(creature);  // crowned
+    frames.run(2);
+    frames.click(creature);  // selected: its panel opens
+    frames.run(2);
+    frames.saveBobbing("panel");
+
+    // F5 alone, with Ctrl and with Shift: each a new world.
+    const WindowEvent::Modifiers ways[] = {{}, {false, true, false, false}, {true, false, false, false}};
+    for (int n = 1; n <= 3; ++n) {
+        frames.press(WindowEvent::keyPressed(WindowEvent::Key::F5, ways[n - 1]));
+        frames.run(RiseFrames);
+        frames.save("new-world-" + std::to_string(n) + ".png");
+    }
+    return clicks ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace veltrisa
+
+int main(int argc, char* argv[]) {
+    const std::optional<std::uint64_t> seed = argc == 3 ? veltrisa::seedFromText(argv[1]) : std::nullopt;
+    if (!seed) {
+        std::cerr << "usage: veltrisa_browser_frames SEED FOLDER\n";
+        return 2;
+    }
+    try {
+        return veltrisa::writeFrames(*seed, argv[2]);
+    } catch (const std::exception& error) {
+        std::cerr << "veltrisa_browser_frames: " << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+"""The game in a headless Chromium, against the web zip served on 127.0.0.1,
+checked against the frames the desktop game makes for the same seed
+(veltrisa_browser_frames writes them):
+
+  - the title frame read back from the canvas is the desktop's, pixel for pixel;
+  - after the click on the title, the crown prompt over the seed's world, and
+    after crowning a creature and tapping it with a finger, its panel, each within
+    one step per channel of the desktop's (the share of exact pixels is
+    printed);
+  - a right-click opens no menu over the game, and a finger on it neither
+    scrolls nor zooms the page;
+  - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
+    never reloaded;
+  - a lost WebGL context, once restored, draws the same frame as before;
+  - the canvas is shown at whole device pixels per game pixel at every
+    devicePixelRatio, and still fits a page smaller than the game;
+  - a missing picture is named in the page by the game's own message, and
+    the game goes on without it;
+  - a browser without WebGL 2 gets a line saying so instead of the canvas.
+
+usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER
+where BROKEN_URL serves the same zip without images/gui.png.
+"""
+
+import base64
+import os
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+from pictures import Difference, Picture, read_png, write_png  # noqa: E402
+
+WIDTH, HEIGHT = 800, 480
+# How long a frame may take to come: the board rises in about a second.
+FRAME_TIMEOUT = 15.0
+
+READ_CANVAS = """
+new Promise(resolve => requestAnimationFrame(() => {
+    const gl = document.getElementById('canvas').getContext('webgl2');
+    const pixels = new Uint8Array(%d * %d * 4);
+    gl.readPixels(0, 0, %d, %d, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    let text = '';
+    for (let i = 0; i < pixels.length; i += 0x8000) {
+        text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
+    }
+    resolve(btoa(text));
+}))
+""" % (WIDTH, HEIGHT, WIDTH, HEIGHT)
+
+FRAMES_RUN = "typeof Module !== 'undefined' && Module._veltrisa_web_frame_count ? Module._veltrisa_web_frame_count() : 0"
+
+
+class Failure(AssertionError):
+    pass
+
+
+class Leg:
+    def __init__(self, url, broken_url, expected, seed, output):
+        self.url = url
+        self.broken_url = broken_url
+        self.expected = expected
+        self.seed = seed
+        self.output = output
+        self.clicks = {}
+        with open(os.path.join(expected, "clicks.txt")) as f:
+            for line in f:
+                name, x, y = line.split()
+                self.clicks[name] = (int(x), int(y))
+        self.browser = None
+        self.canvas_origin = (0, 0)
+
+    def expected_picture(self, name):
+        return read_png(os.path.join(self.expected, name))
+
+    def canvas(self):
+        data = base64.b64decode(self.browser.evaluate(READ_CANVAS))
+        return Picture.from_gl(WIDTH, HEIGHT, data)
+
+    def frames_run(self):
+        return self.browser.evaluate(FRAMES_RUN)
+
+    def open_game(self, url):
+        self.browser.navigate(url)
+        self.browser.wait_for(FRAMES_RUN + " > 2", timeout=30, what="the game's first frames")
+        box = self.browser.evaluate(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            " return [r.left, r.top, r.width, r.height]; })()")
+        if box[2:] != [WIDTH, HEIGHT]:
+            raise Failure(f"the canvas is shown {box[2]}x{box[3]}, not 1x, in a page that fits it")
+        self.canvas_origin = (box[0], box[1])
+
+    def click_game(self, name):
+        x, y = self.clicks[name]
+        self.browser.click(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+
+    def tap_game(self, name):
+        x, y = self.clicks[name]
+        self.browser.tap(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+
+    def wait_for_frame(self, names, step_name, tolerance):
+        """Reads the canvas until it shows one of the pictures (within the
+        tolerance); returns the difference to it, or fails saving the frame."""
+        wanted = [(name, self.expected_picture(name)) for name in names]
+        deadline = time.monotonic() + FRAME_TIMEOUT
+        best = None
+        while time.monotonic() < deadline:
+            frame = self.canvas()
+            for name, picture in wanted:
+                if frame.pixels == picture.pixels:
+                    return Difference(frame, picture)
+            for name, picture in wanted:
+                difference = Difference(frame, picture)
+                if (difference.close() if tolerance else difference.identical()):
+                    return difference
+                if best is None or difference.within_one > best[1].within_one:
+                    best = (name, difference, frame)
+            time.sleep(0.05)
+        write_png(best[2], os.path.join(self.output, step_name + "-seen.png"))
+        raise Failure(f"{step_name}: the canvas never showed {names[0] if len(names) == 1 else names[0] + '...'}; "
+                      f"nearest {best[0]}: {best[1]} (seen frame saved as {step_name}-seen.png)")
+
+    # ---- the checks, in the order a player meets them --------------------
+
+    def title_is_the_desktops_pixel_for_pixel(self):
+        self.open_game(f"{self.url}?seed={self.seed}")
+        difference = self.wait_for_frame(["title.png"], "title", tolerance=False)
+        print(f"    title: {difference}")
+
+    def crown_prompt_and_panel_are_the_desktops(self):
+        self.click_game("title")
+        difference = self.wait_for_frame(["crown-prompt.png"], "crown-prompt", tolerance=True)
+        print(f"    crown prompt: {difference}")
+        self.click_game("creature")
+        time.sleep(0.2)
+        # The second click is a finger's tap: a tap is a click.
+        self.tap_game("creature")
+        panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
+        difference = self.wait_for_frame(panels, "panel", tolerance=True)
+        print(f"    panel: {difference}")
+
+    def right_click_opens_no_menu_and_touch_never_scrolls(self):
+        self.browser.evaluate("""
+            window.veltrisaMenus = [];
+            document.addEventListener('contextmenu', e => veltrisaMenus.push(e.defaultPrevented));""")
+        x, y = self.clicks["title"]
+        self.browser.mouse("mousePressed", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right",
+                           buttons=2)
+        self.browser.mouse("mouseReleased", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right")
+        menus = self.browser.wait_for("veltrisaMenus.length > 0 ? veltrisaMenus : null", timeout=5,
+                                      what="the right-click's menu event")
+        if menus != [True]:
+            raise Failure(f"a right-click on the game was left to open the browser's menu: {menus}")
+        touch_action = self.browser.evaluate("getComputedStyle(document.getElementById('canvas')).touchAction")
+        if touch_action != "none":
+            raise Failure(f"the canvas lets a finger scroll or zoom the page (touch-action: {touch_action})")
+        print("    the right-click's menu is prevented; touch-action: none")
+
+    def f5_makes_a_new_world_and_never_reloads(self):
+        self.browser.evaluate("window.veltrisaStillThisPage = true")
+        ways = [("F5", 0), ("Ctrl+F5", 2), ("Shift+F5", 8)]
+        for n, (name, modifiers) in enumerate(ways, start=1):
+            before = self.frames_run()
+            self.browser.key("F5", "F5", 116, modifiers)
+            difference = self.wait_for_frame([f"new-world-{n}.png"], f"new-world-{n}", tolerance=True)
+            if not self.browser.evaluate("window.veltrisaStillThisPage === true"):
+                raise Failure(f"{name} reloaded the page")
+            if self.frames_run() <= before:
+                raise Failure(f"the game's frames stopped after {name}")
+            print(f"    {name}: world {n + 2} of the seed, page kept; {difference}")
+
+    def lost_context_draws_the_same_frame_once_restored(self):
+        restored = self.browser.evaluate("""
+            (async () => {
+                const gl = document.getElementById('canvas').getContext('webgl2');
+                const loss = gl.getExtension('WEBGL_lose_context');
+                loss.loseContext();
+                await new Promise(r => setTimeout(r, 300));
+                const lost = gl.isContextLost();
+                loss.restoreContext();
+                await new Promise(r => setTimeout(r, 300));
+                return lost && !gl.isContextLost();
+            })()""")
+        if not restored:
+            raise Failure("the context was not lost and given back")
+        difference = self.wait_for_frame(["new-world-3.png"], "restored", tolerance=True)
+        print(f"    after the context came back: {difference}")
+
+    def canvas_covers_whole_device_pixels(self):
+        for width, height, ratio, least_scale in [(1000, 700, 1.0, 1), (1000, 700, 1.5, 1), (1000, 700, 2.0, 2),
+                                                   (2000, 1300, 1.0, 2), (1280, 1100, 1.0, 1), (1280, 1100, 1.25, 1),
+                                                   (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
+            self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
+                              deviceScaleFactor=ratio, mobile=False)
+            time.sleep(0.3)  # the page's own resize and ratio handlers run
+            shown = self.browser.wait_for(
+                "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
+                timeout=5, what=f"the canvas to fit {width}x{height}")
+            device_width, device_height = shown[2] * ratio, shown[3] * ratio
+            scale = device_width / WIDTH
+            if least_scale >= 1:
+                # The page lays out in 1/64 of a CSS pixel: near enough is a
+                # twentieth of a device pixel over the whole canvas.
+                whole = (abs(device_width - WIDTH * round(scale)) < 0.05 and
+                         abs(device_height - HEIGHT * round(scale)) < 0.05)
+                if not whole or round(scale) < least_scale:
+                    raise Failure(f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
+                                  f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
+                                  f"(at least {least_scale}x)")
+                for corner in shown[:2]:
+                    if abs(corner * ratio - round(corner * ratio)) > 0.05:
+                        raise Failure(f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
+                                      f"at {shown[0]}, {shown[1]}")
+            elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
+                raise Failure(f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}")
+            print(f"    {width}x{height} at devicePixelRatio {ratio}: {device_width:g}x{device_height:g} device pixels")
+        self.browser.send("Emulation.clearDeviceMetricsOverride")
+
+    def missing_image_is_named_in_the_page(self):
+        self.browser.navigate(f"{self.broken_url}?seed={self.seed}")
+        message = self.browser.wait_for(
+            "document.getElementById('messages').innerText.includes('image \"gui.png\" not found')"
+            " ? document.getElementById('messages').innerText : ''", timeout=30, what="the missing picture's message")
+        before = self.frames_run()
+        self.browser.wait_for(FRAMES_RUN + f" > {before + 5}", timeout=10, what="frames going on without the picture")
+        if not self.browser.evaluate("!document.getElementById('canvas').hidden"):
+            raise Failure("the canvas is not shown beside the message")
+        print(f"    the page says: {message.strip()}")
+
+    def page_without_webgl2_says_so(self):
+        with devtools.Browser(extra_flags=["--disable-webgl", "--disable-webgl2"]) as browser:
+            browser.navigate(f"{self.url}?seed={self.seed}")
+            said = browser.wait_for("document.getElementById('progress').innerText.includes('WebGL 2') ?"
+                                    " document.getElementById('progress').innerText : ''", timeout=20,
+                                    what="the page's word on WebGL 2")
+            if not browser.evaluate("document.getElementById('canvas').hidden"):
+                raise Failure("the canvas is shown without WebGL 2")
+            print(f"    the page says: {said.strip()}")
+
+    def run(self):
+        checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
+                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
+                  self.page_without_webgl2_says_so]
+        passed = failed = 0
+        with devtools.Browser() as self.browser:
+            for check in checks:
+                name = check.__name__
+                started = time.monotonic()
+                try:
+                    check()
+                    passed += 1
+                    print(f"[  PASSED  ] browser.{name} ({time.monotonic() - started:.1f} s)", flush=True)
+                except Exception as error:  # every failure is reported, and the later checks still run
+                    failed += 1
+                    print(f"[  FAILED  ] browser.{name}: {error}", flush=True)
+                    if not isinstance(error, (Failure, devtools.DevToolsError)):
+                        traceback.print_exc()
+                    self.browser.screenshot(os.path.join(self.output, name + "-page.png"))
+        print(f"browser: {passed} passed, {failed} failed")
+        return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 6:
+        print(__doc__, file=sys.stderr)
+        sys.exit(2)
+    os.makedirs(sys.argv[5], exist_ok=True)
+    sys.exit(Leg(*sys.argv[1:]).run())

@@ -1,0 +1,146 @@
+#!/usr/bin/python3
+"""The web build's figures, printed: what the page loads (raw and gzipped,
+per file), the time from navigation to the first title frame in headless
+Chromium, and the game's frame in the browser (logic plus draw submission,
+median of 600 frames) with the heap's growth over those frames.
+
+usage: web_figures.py SITE_FOLDER [RUNS]
+SITE_FOLDER is the unpacked zip, served here on 127.0.0.1 as a cross-origin
+isolated page, where the browser's clock counts in microseconds rather than
+in tenths of a millisecond."""
+
+import functools
+import gzip
+import http.server
+import os
+import statistics
+import sys
+import threading
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import devtools  # noqa: E402
+
+FRAMES = 600
+
+# Installed before the page's own script: notes the time of the first frame
+# the game has run, from the navigation's start (performance.now()'s zero).
+FIRST_FRAME_WATCH = """
+(function watch() {
+    try {
+        // Throws until the program has been instantiated.
+        if (Module._veltrisa_web_frame_count() > 0) {
+            window.veltrisaFirstFrameAt = performance.now();
+            return;
+        }
+    } catch (notYet) {
+    }
+    requestAnimationFrame(watch);
+})();
+"""
+
+
+def kilobytes(size):
+    return f"{size / 1024:8.1f} KB"
+
+
+def transfer_sizes(site):
+    # What the page loads: itself, the program, and every picture.
+    files = ["index.html", "veltrisa.js", "veltrisa.wasm"]
+    files += sorted(os.path.join("images", name) for name in os.listdir(os.path.join(site, "images")))
+    print("what the page loads            raw        gzipped (-9)")
+    total_raw = total_packed = 0
+    for name in files:
+        with open(os.path.join(site, name), "rb") as f:
+            data = f.read()
+        packed = len(gzip.compress(data, 9, mtime=0))
+        total_raw += len(data)
+        total_packed += packed
+        print(f"  {name:24} {kilobytes(len(data))} {kilobytes(packed)}")
+    print(f"  {'all of it':24} {kilobytes(total_raw)} {kilobytes(total_packed)}   (goal: at most 450 KB gzipped)")
+
+
+def time_to_title(url, runs):
+    times = []
+    steps = []
+    for _ in range(runs):
+        # A new browser each time: nothing cached.
+        with devtools.Browser() as browser:
+            browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
+            browser.navigate(url)
+            times.append(browser.wait_for("window.veltrisaFirstFrameAt", timeout=30, what="the title frame"))
+            steps.append(browser.evaluate(
+                "[['page parsed', performance.getEntriesByType('navigation')[0].domInteractive]]"
+                ".concat(performance.getEntriesByType('mark').map(m => [m.name.replace('veltrisa: ', ''), m.startTime]))"
+                ".concat([['title frame', window.veltrisaFirstFrameAt]])"))
+    print(f"time to the title frame        median {statistics.median(times):6.0f} ms of {runs} fresh loads "
+          f"(from {min(times):.0f} to {max(times):.0f} ms; goal: under 1000 ms)")
+    fastest = steps[times.index(min(times))]
+    print("  the fastest load, step by step: " +
+          ", ".join(f"{name} {at:.0f} ms" for name, at in sorted(fastest, key=lambda step: step[1])))
+
+
+def frame_time(url):
+    with devtools.Browser() as browser:
+        browser.navigate(url + "?seed=7")
+        browser.wait_for("typeof Module !== 'undefined' && Module._veltrisa_web_frame_count &&"
+                         " Module._veltrisa_web_frame_count() > 10", timeout=30, what="the game")
+        box = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                               " return [r.left, r.top]; })()")
+        browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
+        time.sleep(2)
+        # As the desktop's figure is taken: the panel open over the board,
+        # here by crowning seed 7's first creature and clicking it again
+        # (veltrisa_browser_frames 7 names where it stands).
+        for _ in range(2):
+            browser.click(box[0] + 496, box[1] + 160)
+            time.sleep(0.5)
+        start = browser.evaluate("Module._veltrisa_web_frame_count()")
+        heap_before = browser.evaluate("Module._veltrisa_web_heap_bytes()")
+        browser.wait_for(f"Module._veltrisa_web_frame_count() >= {start + FRAMES}", timeout=60,
+                         what=f"{FRAMES} frames")
+        heap_after = browser.evaluate("Module._veltrisa_web_heap_bytes()")
+        times = browser.evaluate(f"Array.from({{length: {FRAMES}}}, (_, i) => Module._veltrisa_web_frame_milliseconds(i))")
+        frames_per_second = browser.evaluate("""
+            new Promise(resolve => {
+                const first = Module._veltrisa_web_frame_count(), at = performance.now();
+                setTimeout(() => resolve((Module._veltrisa_web_frame_count() - first) * 1000 / (performance.now() - at)), 2000);
+            })""")
+    print(f"frame in the browser           median {statistics.median(times) * 1000:6.0f} us of {FRAMES} frames "
+          f"(panel open; logic plus draw submission; mean {statistics.mean(times) * 1000:.0f} us, 90th percentile "
+          f"{statistics.quantiles(times, n=10)[-1] * 1000:.0f} us), {frames_per_second:.0f} frames a second")
+    print(f"heap over those frames         {heap_after - heap_before:+d} bytes ({heap_before} bytes in use)")
+
+
+class IsolatedFiles(http.server.SimpleHTTPRequestHandler):
+    def end_headers(self):
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+        super().end_headers()
+
+    def log_message(self, *_):
+        pass
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__, file=sys.stderr)
+        return 2
+    site = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) == 3 else 5
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(IsolatedFiles, directory=site))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/"
+    try:
+        transfer_sizes(site)
+        time_to_title(url, runs)
+        frame_time(url)
+    finally:
+        server.shutdown()
+    with open("/proc/loadavg") as f:
+        print(f"(load average of this machine meanwhile: {' '.join(f.read().split()[:3])})")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
