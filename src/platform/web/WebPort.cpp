@@ -100,8 +100,11 @@ public:
     }
 
     // The page scales the canvas by itself (whole device pixels to a game
-    // pixel, counted from devicePixelRatio), so the drawing buffer is
-    // always the game's own size, whatever scale the game asks for.
+    // pixel, counted from devicePixelRatio), so the game asks for none and
+    // the drawing buffer is always the game's own size, whatever scale the
+    // game asks for.
+    int preferredScale() override { return 1; }
+
     bool openWindow(const WindowSettings& settings, int /*scale*/) override {
         emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
                                            static_cast<int>(settings.height));
