@@ -34,8 +34,9 @@ import devtools  # noqa: E402
 from pictures import Difference, Picture, read_png, write_png  # noqa: E402
 
 WIDTH, HEIGHT = 800, 480
-# How long a frame may take to come: the board rises in about a second.
-FRAME_TIMEOUT = 15.0
+# How long a frame may take to come: the board rises in about a second, but
+# a machine shared with other builds can make Chromium many times slower.
+FRAME_TIMEOUT = 60.0
 
 READ_CANVAS = """
 new Promise(resolve => requestAnimationFrame(() => {
@@ -49,6 +50,42 @@ new Promise(resolve => requestAnimationFrame(() => {
     resolve(btoa(text));
 }))
 """ % (WIDTH, HEIGHT, WIDTH, HEIGHT)
+
+# The comparison runs in the page, where it is quick: the expected pictures
+# are handed over once, and each look at the canvas comes back as counts,
+# for each picture: pixels exactly alike, pixels within one step per
+# channel, and the largest step (alpha left out: both are opaque).
+COMPARE_IN_PAGE = """
+window.veltrisaPictures = window.veltrisaPictures || {};
+window.veltrisaBytes = text => {
+    const characters = atob(text), bytes = new Uint8Array(characters.length);
+    for (let i = 0; i < characters.length; ++i) bytes[i] = characters.charCodeAt(i);
+    return bytes;
+};
+window.veltrisaCompare = names => new Promise(resolve => requestAnimationFrame(() => {
+    const width = %d, height = %d;
+    const gl = document.getElementById('canvas').getContext('webgl2');
+    const seen = new Uint8Array(width * height * 4);
+    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, seen);
+    resolve(names.map(name => {
+        const wanted = veltrisaPictures[name];
+        let exact = 0, withinOne = 0, largest = 0;
+        for (let y = 0; y < height; ++y) {
+            const seenRow = (height - 1 - y) * width * 4, wantedRow = y * width * 4;
+            for (let x = 0; x < width * 4; x += 4) {
+                const i = seenRow + x, j = wantedRow + x;
+                const step = Math.max(Math.abs(seen[i] - wanted[j]), Math.abs(seen[i + 1] - wanted[j + 1]),
+                                      Math.abs(seen[i + 2] - wanted[j + 2]));
+                if (step === 0) exact++;
+                if (step <= 1) withinOne++;
+                if (step > largest) largest = step;
+            }
+        }
+        return [exact, withinOne, largest];
+    }));
+}));
+true
+""" % (WIDTH, HEIGHT)
 
 FRAMES_RUN = "typeof Module !== 'undefined' && Module._veltrisa_web_frame_count ? Module._veltrisa_web_frame_count() : 0"
 
@@ -84,7 +121,7 @@ class Leg:
 
     def open_game(self, url):
         self.browser.navigate(url)
-        self.browser.wait_for(FRAMES_RUN + " > 2", timeout=30, what="the game's first frames")
+        self.browser.wait_for(FRAMES_RUN + " > 2", timeout=90, what="the game's first frames")
         box = self.browser.evaluate(
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
@@ -103,24 +140,30 @@ class Leg:
     def wait_for_frame(self, names, step_name, tolerance):
         """Reads the canvas until it shows one of the pictures (within the
         tolerance); returns the difference to it, or fails saving the frame."""
-        wanted = [(name, self.expected_picture(name)) for name in names]
+        self.browser.evaluate(COMPARE_IN_PAGE)
+        # Pictures alike are handed over and compared once (the crown may
+        # bob hidden under the panel, in every picture alike).
+        distinct = {}
+        for name in names:
+            distinct.setdefault(self.expected_picture(name).pixels, name)
+        names = list(distinct.values())
+        for pixels, name in distinct.items():
+            if not self.browser.evaluate(f"'{name}' in veltrisaPictures"):
+                self.browser.evaluate(f"veltrisaPictures['{name}'] = veltrisaBytes('{base64.b64encode(pixels).decode()}')")
         deadline = time.monotonic() + FRAME_TIMEOUT
         best = None
         while time.monotonic() < deadline:
-            frame = self.canvas()
-            for name, picture in wanted:
-                if frame.pixels == picture.pixels:
-                    return Difference(frame, picture)
-            for name, picture in wanted:
-                difference = Difference(frame, picture)
+            counts = self.browser.evaluate(f"veltrisaCompare({names!r})")
+            for name, (exact, within_one, largest) in zip(names, counts):
+                difference = Difference.counted(WIDTH * HEIGHT, exact, within_one, largest)
                 if (difference.close() if tolerance else difference.identical()):
                     return difference
                 if best is None or difference.within_one > best[1].within_one:
-                    best = (name, difference, frame)
+                    best = (name, difference)
             time.sleep(0.05)
-        write_png(best[2], os.path.join(self.output, step_name + "-seen.png"))
+        write_png(self.canvas(), os.path.join(self.output, step_name + "-seen.png"))
         raise Failure(f"{step_name}: the canvas never showed {names[0] if len(names) == 1 else names[0] + '...'}; "
-                      f"nearest {best[0]}: {best[1]} (seen frame saved as {step_name}-seen.png)")
+                      f"nearest {best[0]}: {best[1]} (the frame now saved as {step_name}-seen.png)")
 
     # ---- the checks, in the order a player meets them --------------------
 

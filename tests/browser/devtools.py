@@ -59,7 +59,7 @@ class Browser:
                 time.sleep(0.1)
         if page is None:
             raise DevToolsError("Chromium opened no page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=30,
+        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=120,
                                                   suppress_origin=True)
         self.next_id = 0
         self.events = []

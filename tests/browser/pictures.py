@@ -84,6 +84,14 @@ class Difference:
     """How two pictures of one size differ: pixels exactly alike, pixels
     with no channel off by more than one, and the largest channel step."""
 
+    @staticmethod
+    def counted(pixels, exact, within_one, largest):
+        """The difference as counted elsewhere (in the page)."""
+        difference = Difference.__new__(Difference)
+        difference.pixels, difference.exact, difference.within_one, difference.largest = (
+            pixels, exact, within_one, largest)
+        return difference
+
     def __init__(self, actual, expected):
         if (actual.width, actual.height) != (expected.width, expected.height):
             raise ValueError("pictures of different sizes")
