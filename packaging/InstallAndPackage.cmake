@@ -191,4 +191,18 @@ isometric view, where Hornets, Jellyfish, Turtles and Kittens live, each
 with a life count and ten traits. Crown them, move them, mate them and let
 them fight with the mouse; F5 makes a new world.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# dpkg-shlibdeps names a shared library's package only when dpkg knows the
+# file: a game linked against an SFML built by hand would get a package
+# depending on no SFML, which installs and cannot start. The files the game
+# links are written down here, and cpack (ReproducibleCPack.cmake) refuses
+# to pack when a Debian package provides none of them. A static SFML is in
+# the game itself and needs no package.
+set(CPACK_VELTRISA_SFML_KIND "${VELTRISA_SFML_KIND}")
+set(CPACK_VELTRISA_SFML_VERSION "${SFML_VERSION}")
+set(CPACK_VELTRISA_SFML_FILES "${PROJECT_BINARY_DIR}/packaging/sfml-libraries.txt")
+set(_sfml_files "")
+foreach(library IN LISTS VELTRISA_SFML_LIBRARIES)
+  string(APPEND _sfml_files "$<TARGET_FILE:${library}>\n")
+endforeach()
+file(GENERATE OUTPUT "${CPACK_VELTRISA_SFML_FILES}" CONTENT "${_sfml_files}")
 include(CPack)

@@ -1,4 +1,22 @@
-# Read by cpack before it packs. The archives in the package take their
+# Read by cpack before it packs.
+#
+# A Debian package of a game linked against a shared SFML that no Debian
+# package provides would depend on no SFML at all: it would install and not
+# start. cpack stops instead, in one line.
+if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_VELTRISA_SFML_KIND STREQUAL "shared")
+  file(STRINGS "${CPACK_VELTRISA_SFML_FILES}" sfml_files)
+  foreach(library IN LISTS sfml_files)
+    get_filename_component(real "${library}" REALPATH)
+    execute_process(COMMAND dpkg-query --search "${real}" RESULT_VARIABLE owned OUTPUT_QUIET ERROR_QUIET)
+    if(NOT owned EQUAL 0)
+      message(FATAL_ERROR "Veltrisa's Debian package needs an SFML from a Debian package, and the game "
+                          "links SFML ${CPACK_VELTRISA_SFML_VERSION} from ${real}, which no Debian package "
+                          "provides: build against Debian's libsfml-dev to package it")
+    endif()
+  endforeach()
+endif()
+
+# The archives in the package take their
 # times from SOURCE_DATE_EPOCH; when the caller has not set it, the time of
 # the commit the source tree is at stands in, and failing that (a tree
 # outside git) the start of the release day, never the time of the build.

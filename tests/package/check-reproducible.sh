@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice and checks that the two are the same byte
 # for byte: once from the given build, once from a copy of the source tree
-# in another folder, configured with the same settings and built anew. Both
-# take their archive times from one SOURCE_DATE_EPOCH: the caller's, else
-# the source's last commit.
+# in another folder, configured with the same settings (the same SFML among
+# them) and built anew. Both take their archive times from one
+# SOURCE_DATE_EPOCH: the caller's, else the source's last commit.
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
 build_dir="$1"
@@ -36,6 +36,11 @@ pack "$build_dir" "$work_dir/first"
 tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$work_dir/source" -xf -
 cmake -S "$work_dir/source" -B "$work_dir/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
     >"$work_dir/configure.log" 2>&1 || { cat "$work_dir/configure.log" >&2; fail "the copy does not configure"; }
+# Built against another SFML, the copy would be another game.
+sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }
+[ "$(sfml_of "$build_dir")" = "$(sfml_of "$work_dir/build")" ] ||
+    fail "the copy took $(sfml_of "$work_dir/build"), the build $(sfml_of "$build_dir")"
+grep -- '-- Building against SFML' "$work_dir/configure.log"
 cmake --build "$work_dir/build" --target veltrisa -j2 >"$work_dir/build.log" 2>&1 ||
     { cat "$work_dir/build.log" >&2; fail "the copy does not build"; }
 pack "$work_dir/build" "$work_dir/second"
