@@ -155,7 +155,7 @@ class Leg:
         while time.monotonic() < deadline:
             counts = self.browser.evaluate(f"veltrisaCompare({names!r})")
             for name, (exact, within_one, largest) in zip(names, counts):
-                difference = Difference.counted(WIDTH * HEIGHT, exact, within_one, largest)
+                difference = Difference(WIDTH * HEIGHT, exact, within_one, largest)
                 if (difference.close() if tolerance else difference.identical()):
                     return difference
                 if best is None or difference.within_one > best[1].within_one:

@@ -1,5 +1,5 @@
 """RGBA pictures for the browser test: PNGs read and written (8-bit RGBA,
-as the game's test support writes them) and compared channel by channel."""
+as the game's test support writes them), and how far a frame is from one."""
 
 import struct
 import zlib
@@ -81,36 +81,15 @@ def write_png(picture, path):
 
 
 class Difference:
-    """How two pictures of one size differ: pixels exactly alike, pixels
-    with no channel off by more than one, and the largest channel step."""
+    """How a frame differs from a picture, as counted in the page: pixels
+    exactly alike, pixels with no channel off by more than one, and the
+    largest channel step."""
 
-    @staticmethod
-    def counted(pixels, exact, within_one, largest):
-        """The difference as counted elsewhere (in the page)."""
-        difference = Difference.__new__(Difference)
-        difference.pixels, difference.exact, difference.within_one, difference.largest = (
-            pixels, exact, within_one, largest)
-        return difference
-
-    def __init__(self, actual, expected):
-        if (actual.width, actual.height) != (expected.width, expected.height):
-            raise ValueError("pictures of different sizes")
-        self.pixels = actual.width * actual.height
-        self.exact = 0
-        self.within_one = 0
-        self.largest = 0
-        a, e = actual.pixels, expected.pixels
-        if a == e:
-            self.exact = self.within_one = self.pixels
-            return
-        # Alpha is left out: the page's canvas is opaque, the CPU's picture too.
-        for i in range(0, len(a), 4):
-            step = max(abs(a[i] - e[i]), abs(a[i + 1] - e[i + 1]), abs(a[i + 2] - e[i + 2]))
-            if step == 0:
-                self.exact += 1
-            if step <= 1:
-                self.within_one += 1
-            self.largest = max(self.largest, step)
+    def __init__(self, pixels, exact, within_one, largest):
+        self.pixels = pixels
+        self.exact = exact
+        self.within_one = within_one
+        self.largest = largest
 
     def identical(self):
         return self.exact == self.pixels
