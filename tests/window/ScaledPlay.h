@@ -26,7 +26,8 @@ inline RgbaImage enlarged(const RgbaImage& picture, int scale) {
 // of the game pixel in the middle of the tile's resting sprite, off its
 // top-left corner, so that only a mapping that rounds down lands there.
 inline PixelPoint scaledPressOn(int tileX, int tileY, int scale) {
-    return {(tileScreenX(tileX, tileY) + 32) * scale + scale - 1, (tileBaseLine(tileX, tileY) + 32) * scale + scale - 1};
+    return {(tileScreenX(tileX, tileY) + 32) * scale + scale - 1,
+            (tileBaseLine(tileX, tileY) + 32) * scale + scale - 1};
 }
 
 // The panel's lowest rows (its buttons) have nothing drawn over them: shown,
@@ -35,7 +36,8 @@ inline bool showsPanelButtons(const RgbaImage& frame, const ::veltrisa::RgbaImag
     const SheetCell& cell = InfoPanel::panelSprite;
     for (int y = cell.height - 55; y < cell.height; ++y) {
         for (int x = 0; x < cell.width; ++x) {
-            const ::veltrisa::Rgba colour = gui.at(static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
+            const ::veltrisa::Rgba colour =
+                gui.at(static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
             if (colour.a != 255) continue;
             const Rgba expected{colour.r, colour.g, colour.b, 255};
             const int windowX = (static_cast<int>(InfoPanel::PanelX) + x) * scale;

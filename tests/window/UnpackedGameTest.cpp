@@ -406,8 +406,8 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
 // With no --scale the game takes the display's dots per inch that Wine gives
 // Windows programs (LogPixels, 96 a step, rounded down): at 192 a 1600 by
 // 960 window showing every pixel as a 2 by 2 block, in which a press on a
-// creature where it shows picks it as at scale 1; at 144, and with nothing
-// set, 800 by 480.
+// creature where it shows picks it as at scale 1; at 96 and 144, and with
+// nothing set, 800 by 480.
 TEST_F(UnpackedGame, WindowsZipTakesTheDisplaysDotsPerInchUnderWine) {
     const std::string zip = windowsZip();
     if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
@@ -422,7 +422,10 @@ TEST_F(UnpackedGame, WindowsZipTakesTheDisplaysDotsPerInchUnderWine) {
         const char* what;
         int dpi;
         int scale;
-    } cases[] = {{"nothing set", 0, 1}, {"144 dots per inch", 144, 1}, {"192 dots per inch", 192, 2}};
+    } cases[] = {{"nothing set", 0, 1},
+                 {"96 dots per inch", 96, 1},
+                 {"144 dots per inch", 144, 1},
+                 {"192 dots per inch", 192, 2}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.dpi != 0) prefix.setDotsPerInch(c.dpi);
