@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the Windows zip under Wine again and again on a loaded machine and
-# counts how each start ends: the game's window shown, a crash (Wine's
-# "Unhandled ..." report), a message from the game and no window, or
-# nothing at all within a minute. A start that fails only now and then on
+# counts how each start ends: the game's window shown (and whether only
+# after the game started itself afresh), a crash (Wine's "Unhandled ..."
+# report), a message from the game and no window, or nothing at all
+# within a minute. A start that fails only now and then on
 # a busy machine shows up here, not in the test command's single start, so
 # this is run by hand (it takes some ten minutes):
 #
@@ -74,7 +75,7 @@ for builder in 1 2; do
 done
 sleep 20
 
-windows=0 crashes=0 messages=0 silent=0
+windows=0 afresh=0 crashes=0 messages=0 silent=0
 for ((start = 1; start <= starts; start++)); do
     log="$work/start-$start.log"
     (cd "$(dirname "$game")" && exec "$wine" "$game") >"$log" 2>&1 &
@@ -95,7 +96,13 @@ for ((start = 1; start <= starts; start++)); do
     wait "$game_pid" 2>/dev/null || true
     "$server" -w
     case "$outcome" in
-        window) windows=$((windows + 1)); what="window after $((tenth / 10)).$((tenth % 10)) s" ;;
+        window)
+            windows=$((windows + 1)); what="window after $((tenth / 10)).$((tenth % 10)) s"
+            # The game starts itself afresh where its first process got no
+            # OpenGL context: such a window came only thanks to that.
+            if grep -q "starting again" "$log"; then
+                afresh=$((afresh + 1)); what="$what, after starting again"
+            fi ;;
         ended)
             if grep -q "Unhandled" "$log"; then
                 crashes=$((crashes + 1)); what="crash: $(grep -m1 Unhandled "$log")"
@@ -108,4 +115,4 @@ for ((start = 1; start <= starts; start++)); do
     esac
     echo "start $start: $what (load $(cut -d' ' -f1 /proc/loadavg))"
 done
-echo "$starts starts: $windows windows, $crashes crashes, $messages messages, $silent neither"
+echo "$starts starts: $windows windows ($afresh after starting again), $crashes crashes, $messages messages, $silent neither"
