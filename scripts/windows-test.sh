@@ -2,7 +2,9 @@
 # The Windows leg of the test command: builds the Windows zip
 # (scripts/windows-zip.sh, warnings as errors) and plays it under Wine on a
 # private Xvfb, unpacked into a folder named with a space and an accent
-# (UnpackedGame.WindowsZipPlaysUnderWine in tests/window/UnpackedGameTest.cpp).
+# (UnpackedGame.WindowsZipPlaysUnderWine in tests/window/UnpackedGameTest.cpp),
+# then started at the display's 96, 144 and 192 dots per inch
+# (UnpackedGame.WindowsZipTakesTheDisplaysDotsPerInchUnderWine).
 # Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
 # sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
 #
@@ -32,5 +34,5 @@ fi
 scripts/windows-zip.sh -DVELTRISA_WARNINGS_AS_ERRORS=ON
 zip_file="$(ls "$PWD"/build-windows/veltrisa-*-windows-x64.zip)"
 VELTRISA_WINDOWS_ZIP="$zip_file" VELTRISA_WINE="$wine" \
-    "$build/tests/window/unpacked_game_tests" --gtest_filter=UnpackedGame.WindowsZipPlaysUnderWine
+    "$build/tests/window/unpacked_game_tests" --gtest_filter=UnpackedGame.WindowsZip*
 echo "Windows leg: $((SECONDS - started)) s"

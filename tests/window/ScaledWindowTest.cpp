@@ -5,6 +5,7 @@
 // the desktop is lowered, with a message.
 #include "BuiltGame.h"
 #include "GameDriving.h"
+#include "ScaledPlay.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
@@ -51,44 +52,6 @@ std::unique_ptr<xh::GameSession> startScaledGame(const std::string& scale, xh::S
     return std::make_unique<xh::GameSession>(options);
 }
 
-// The picture as the enlarged window must show it: every pixel a block.
-xh::RgbaImage enlarged(const xh::RgbaImage& picture, int scale) {
-    xh::RgbaImage out(picture.width * scale, picture.height * scale);
-    for (int y = 0; y < out.height; ++y) {
-        for (int x = 0; x < out.width; ++x) out.set(x, y, picture.at(x / scale, y / scale));
-    }
-    return out;
-}
-
-// Where a player presses on a tile in the enlarged window: inside the block
-// of the game pixel in the middle of the tile's resting sprite, off its
-// top-left corner, so that only a mapping that rounds down lands there.
-xh::PixelPoint scaledPressOn(int tileX, int tileY) {
-    return {(tileScreenX(tileX, tileY) + 32) * Scale + Scale - 1,
-            (tileBaseLine(tileX, tileY) + 32) * Scale + Scale - 1};
-}
-
-// The panel's lowest rows (its buttons) have nothing drawn over them: shown,
-// every opaque pixel of them is the gui picture's, enlarged.
-bool showsPanelButtons(const xh::RgbaImage& frame, const RgbaImage& gui) {
-    const SheetCell& cell = InfoPanel::panelSprite;
-    for (int y = cell.height - 55; y < cell.height; ++y) {
-        for (int x = 0; x < cell.width; ++x) {
-            const Rgba colour = gui.at(static_cast<unsigned>(cell.left + x), static_cast<unsigned>(cell.top + y));
-            if (colour.a != 255) continue;
-            const xh::Rgba expected{colour.r, colour.g, colour.b, 255};
-            const int windowX = (static_cast<int>(InfoPanel::PanelX) + x) * Scale;
-            const int windowY = (static_cast<int>(InfoPanel::PanelY) + y) * Scale;
-            for (int dy = 0; dy < Scale; ++dy) {
-                for (int dx = 0; dx < Scale; ++dx) {
-                    if (frame.at(windowX + dx, windowY + dy) != expected) return false;
-                }
-            }
-        }
-    }
-    return true;
-}
-
 class ScaledWindow : public ::testing::Test {
 protected:
     void TearDown() override { xh::printGameOutputIfFailed(session.get()); }
@@ -103,7 +66,7 @@ TEST_F(ScaledWindow, IsTwiceAsLargeAndShowsTheTitleWithEachPixelATwoByTwoBlock) 
     EXPECT_EQ(where.width, 1600);
     EXPECT_EQ(where.height, 960);
 
-    const xh::RgbaImage title = enlarged(xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png"), Scale);
+    const xh::RgbaImage title = xh::enlarged(xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png"), Scale);
     std::optional<xh::RgbaImage> frame = xh::waitForFrame(
         window, [&](const xh::RgbaImage& f) { return xh::compareImages(title, f).identical(); }, xh::FrameTimeout);
     if (!frame) {
@@ -169,15 +132,15 @@ TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
 
     // The first press crowns it, as the game asks (its crown then bobs for
     // good); the second selects it.
-    const xh::PixelPoint press = scaledPressOn(creature.x, creature.y);
+    const xh::PixelPoint press = xh::scaledPressOn(creature.x, creature.y, Scale);
     window.movePointer(press.x, press.y);
     const xh::RgbaImage beforeCrowning = window.grab();
     window.click(80ms);
     ASSERT_TRUE(xh::waitForChange(window, beforeCrowning)) << "the press on the creature changed nothing";
-    EXPECT_FALSE(showsPanelButtons(window.grab(), gui)) << "the panel shows before the creature is selected";
+    EXPECT_FALSE(xh::showsPanelButtons(window.grab(), gui, Scale)) << "the panel shows before the creature is selected";
     window.click(80ms);
     const std::optional<xh::RgbaImage> selected = xh::waitForFrame(
-        window, [&](const xh::RgbaImage& frame) { return showsPanelButtons(frame, gui); }, xh::FrameTimeout);
+        window, [&](const xh::RgbaImage& frame) { return xh::showsPanelButtons(frame, gui, Scale); }, xh::FrameTimeout);
     if (!selected) xh::savePng(window.grab(), xh::testOutputPath(".png"));
     EXPECT_TRUE(selected) << "no panel after pressing on the creature at (" << creature.x << ", " << creature.y
                           << "), window pixel (" << press.x << ", " << press.y << ")";

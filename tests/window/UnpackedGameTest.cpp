@@ -22,6 +22,7 @@
 #include "BuiltGame.h"
 #include "ChildProcess.h"
 #include "GameDriving.h"
+#include "ScaledPlay.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
@@ -33,6 +34,7 @@
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -44,6 +46,7 @@
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
 #include "support/CpuCanvas.h"
+#include "support/TestImages.h"
 #include "view/BoardDraws.h"
 #include "view/FrameScene.h"
 #include "view/images/GameImages.h"
@@ -103,6 +106,9 @@ void runToEnd(const xh::ChildLaunch& launch, xh::Milliseconds timeout) {
 struct ExpectedScreen {
     xh::RgbaImage withPrompt;
     xh::RgbaImage boardAlone;
+    // The tile of the world's first creature.
+    int creatureX = 0;
+    int creatureY = 0;
 };
 
 xh::RgbaImage toHarnessImage(const RgbaImage& picture) {
@@ -131,6 +137,8 @@ ExpectedScreen crownPromptOfSeed(std::uint64_t seed) {
     runFrame(*game, FrameInput{}, random, 0.0F, *scene);
 
     ExpectedScreen expected;
+    expected.creatureX = game->world.roster.slots[0].x;
+    expected.creatureY = game->world.roster.slots[0].y;
     expected.withPrompt = toHarnessImage(testing::paintOnCpu(images, *scene));
     scene->statusLine.clear();
     expected.boardAlone = toHarnessImage(testing::paintOnCpu(images, *scene));
@@ -200,6 +208,33 @@ void playTheFirstMinute(xh::GameSession& session) {
     EXPECT_EQ(log.find("not found"), std::string::npos) << log;
 }
 
+// In a window `scale` times as large: the title left where it shows
+// enlarged, the board risen to the picture enlarged, then the world's first
+// creature pressed where it shows, crowned and then selected (its panel
+// opens), as a player does at scale 1.
+void pressOnTheFirstCreature(xh::WindowDriver& window, int scale) {
+    const ExpectedScreen expected = crownPromptOfSeed(WorldSeed);
+    const xh::RgbaImage risen = xh::enlarged(expected.withPrompt, scale);
+    window.movePointer(xh::WindowMiddle.x * scale, xh::WindowMiddle.y * scale);
+    window.click(80ms);
+    const std::optional<xh::RgbaImage> atRest = xh::waitForFrame(
+        window, [&](const xh::RgbaImage& frame) { return xh::compareImages(risen, frame).identical(); }, RiseTimeout);
+    if (!atRest) xh::savePng(window.grab(), xh::testOutputPath("-board.png"));
+    ASSERT_TRUE(atRest) << "the board never came to rest as expected, enlarged";
+
+    const RgbaImage gui = testing::loadSourceImage("gui.png");
+    const xh::PixelPoint press = xh::scaledPressOn(expected.creatureX, expected.creatureY, scale);
+    window.movePointer(press.x, press.y);
+    window.click(80ms);
+    ASSERT_TRUE(xh::waitForChange(window, *atRest)) << "the press on the creature changed nothing";
+    window.click(80ms);
+    const std::optional<xh::RgbaImage> selected = xh::waitForFrame(
+        window, [&](const xh::RgbaImage& frame) { return xh::showsPanelButtons(frame, gui, scale); }, xh::FrameTimeout);
+    if (!selected) xh::savePng(window.grab(), xh::testOutputPath("-pressed.png"));
+    EXPECT_TRUE(selected) << "no panel after pressing on the creature at (" << expected.creatureX << ", "
+                          << expected.creatureY << "), window pixel (" << press.x << ", " << press.y << ")";
+}
+
 class UnpackedGame : public ::testing::Test {
 protected:
     void TearDown() override { xh::printGameOutputIfFailed(session.get()); }
@@ -257,10 +292,25 @@ public:
 
     const std::map<std::string, std::string>& environment() const { return environment_; }
 
+    // The display's dots per inch Wine gives Windows programs, kept where
+    // winecfg keeps it; the server is let go, so that the next program
+    // starts one that reads it.
+    void setDotsPerInch(int dpi) const {
+        runToEnd(xh::ChildLaunch{{wine_, "reg", "add", "HKCU\\Control Panel\\Desktop", "/v", "LogPixels", "/t",
+                                  "REG_DWORD", "/d", std::to_string(dpi), "/f"},
+                                 folder_.string(),
+                                 environment_,
+                                 (folder_ / "reg.log").string()},
+                 120s);
+        const std::string server = (fs::path(wine_).parent_path() / "wineserver").string();
+        runToEnd(xh::ChildLaunch{{server, "-w"}, folder_.string(), environment_, (folder_ / "wineserver.log").string()},
+                 30s);
+    }
+
 private:
     // Kills every process of the prefix (the killer ends with code 1 when
     // there was none), then waits for its server to be gone.
-    void stop() {
+    void stop() const {
         const std::string server = (fs::path(wine_).parent_path() / "wineserver").string();
         const std::string log = (folder_ / "wineserver.log").string();
         try {
@@ -276,14 +326,19 @@ private:
     std::map<std::string, std::string> environment_;
 };
 
-TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
+// The zip named by VELTRISA_WINDOWS_ZIP ("" when none) and Wine's loader.
+std::string windowsZip() {
     const char* zip = std::getenv("VELTRISA_WINDOWS_ZIP");
-    if (zip == nullptr || *zip == '\0') GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
-    const char* wineVariable = std::getenv("VELTRISA_WINE");
-    const std::string wine = wineVariable != nullptr && *wineVariable != '\0' ? wineVariable : "/usr/lib/wine/wine64";
-    const Clock::time_point testStart = Clock::now();
+    return zip != nullptr ? zip : "";
+}
 
-    const fs::path test = freshTestFolder();
+std::string wineLoader() {
+    const char* wine = std::getenv("VELTRISA_WINE");
+    return wine != nullptr && *wine != '\0' ? wine : "/usr/lib/wine/wine64";
+}
+
+// The zip unpacked into the player's folder in `test`; its veltrisa.exe.
+fs::path unpackZip(const std::string& zip, const fs::path& test) {
     const fs::path unpacked = test / PlayerFolderName;
     fs::create_directories(unpacked);
     runToEnd(xh::ChildLaunch{{VELTRISA_CMAKE_COMMAND, "-E", "tar", "xf", fs::absolute(zip).string()},
@@ -291,11 +346,37 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
                              {},
                              (test / "unpack.log").string()},
              60s);
-    // The zip holds one folder, named like itself: the game, its pictures as
-    // drawn, the text on how to play and the licences.
-    const fs::path folder = unpacked / fs::path(zip).stem();
-    const fs::path game = folder / "veltrisa.exe";
+    // The zip holds one folder, named like itself.
+    return unpacked / fs::path(zip).stem() / "veltrisa.exe";
+}
+
+// The game started under Wine from `test`, its first frame drawn.
+std::unique_ptr<xh::GameSession> startUnderWine(const WinePrefix& prefix, const fs::path& game, const fs::path& test,
+                                                xh::ScreenSize screen) {
+    std::map<std::string, std::string> environment = prefix.environment();
+    environment["VELTRISA_SEED"] = std::to_string(WorldSeed);
+    xh::SessionOptions options;
+    options.binary = wineLoader();
+    options.arguments = {game.string()};
+    options.workingDirectory = test.string();
+    options.logPath = xh::testOutputPath(".log");
+    options.environment = environment;
+    options.windowTimeout = 60s;
+    options.screen = screen;
+    return std::make_unique<xh::GameSession>(options);
+}
+
+TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
+    const std::string zip = windowsZip();
+    if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
+    const Clock::time_point testStart = Clock::now();
+
+    const fs::path test = freshTestFolder();
+    const fs::path game = unpackZip(zip, test);
+    const fs::path folder = game.parent_path();
     ASSERT_TRUE(fs::is_regular_file(game)) << game << " is not in the zip";
+    // The game, its pictures as drawn, the text on how to play and the
+    // licences.
     for (const fs::directory_entry& entry : fs::directory_iterator(xh::SourceImagesFolder)) {
         if (entry.path().extension() != ".png") continue;
         const fs::path shipped = folder / "images" / entry.path().filename();
@@ -309,26 +390,55 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
     ASSERT_FALSE(fs::exists(test / "images"));
 
     Clock::time_point start = Clock::now();
-    const WinePrefix prefix(test, wine);
+    const WinePrefix prefix(test, wineLoader());
     const double prefixSeconds = secondsSince(start);
 
-    std::map<std::string, std::string> environment = prefix.environment();
-    environment["VELTRISA_SEED"] = std::to_string(WorldSeed);
-    xh::SessionOptions options;
-    options.binary = wine;
-    options.arguments = {game.string()};
-    options.workingDirectory = test.string();
-    options.logPath = xh::testOutputPath(".log");
-    options.environment = environment;
-    options.windowTimeout = 60s;
     start = Clock::now();
-    session = std::make_unique<xh::GameSession>(options);
+    session = startUnderWine(prefix, game, test, {xh::XvfbServer::screenWidth, xh::XvfbServer::screenHeight});
     const double titleSeconds = secondsSince(start);
 
     playTheFirstMinute(*session);
     std::cout << std::fixed << std::setprecision(1) << "Wine: the prefix made in " << prefixSeconds
               << " s, the title shown " << titleSeconds << " s after the start, the whole test "
               << secondsSince(testStart) << " s\n";
+}
+
+// With no --scale the game takes the display's dots per inch that Wine gives
+// Windows programs (LogPixels, 96 a step, rounded down): at 192 a 1600 by
+// 960 window showing every pixel as a 2 by 2 block, in which a press on a
+// creature where it shows picks it as at scale 1; at 96 and 144, and with
+// nothing set, 800 by 480.
+TEST_F(UnpackedGame, WindowsZipTakesTheDisplaysDotsPerInchUnderWine) {
+    const std::string zip = windowsZip();
+    if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
+    const fs::path test = freshTestFolder();
+    const fs::path game = unpackZip(zip, test);
+    const WinePrefix prefix(test, wineLoader());
+    // Room for a 1600 by 960 window.
+    constexpr xh::ScreenSize LargeScreen{1920, 1200};
+
+    // In this order: what is set stays set.
+    const struct {
+        const char* what;
+        int dpi;
+        int scale;
+    } cases[] = {{"nothing set", 0, 1},
+                 {"96 dots per inch", 96, 1},
+                 {"144 dots per inch", 144, 1},
+                 {"192 dots per inch", 192, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.dpi != 0) prefix.setDotsPerInch(c.dpi);
+        session = startUnderWine(prefix, game, test, LargeScreen);
+        xh::WindowDriver& window = session->window();
+        const xh::WindowGeometry where = window.geometry();
+        std::cout << "Wine, " << c.what << ": a " << where.width << " by " << where.height << " window\n";
+        EXPECT_EQ(where.width, 800 * c.scale);
+        EXPECT_EQ(where.height, 480 * c.scale);
+        if (c.scale == 2) pressOnTheFirstCreature(window, c.scale);
+        xh::expectCleanExitOnClose(*session);
+        session.reset();
+    }
 }
 
 }  // namespace
