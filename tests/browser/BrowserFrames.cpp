@@ -9,20 +9,38 @@
 // writes to FOLDER:
 //   title.png              the title screen
 //   crown-prompt.png       after the click on the title, the board at rest
-//   panel-<n>.png          after crowning a creature and clicking it again:
-//                          its panel, one picture for each whole-pixel
-//                          height of the crown's bob (n from 0), since the
-//                          browser's clock is not the test's
+//   panel-<n>.png          after crowning a creature (the actor) and clicking
+//                          it again: its panel, one picture for each
+//                          whole-pixel height of the crown's bob (n from 0),
+//                          since the browser's clock is not the test's
+//   <step>-<n>.png         then a whole game, each step's frame at rest and
+//                          at every height of the bob, in this order:
+//                            move-asks      the panel's Move button
+//                            moved          a free tile: the actor walks
+//                                           there, next to a mate of its
+//                                           species and a creature it can
+//                                           kill with one blow
+//                            selected-again the actor on its new tile
+//                            mate-asks      the Mate button
+//                            mate-chosen    the mate: the game asks where
+//                            offspring-placed  a free tile beside the actor
+//                            selected-to-fight the actor again
+//                            kill-asks      the Kill button
+//                            victim-dead    the victim
 //   new-world-<n>.png      after n presses of F5 (1 to 3), each board at rest
-//   clicks.txt             where the test clicks: "title X Y", "creature X Y"
+//   clicks.txt             where the test clicks, a "NAME X Y" line each:
+//                          title, creature (the actor), move-button, move-to,
+//                          mate-button, mate, nursery, kill-button, victim
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/game/Game.h"
@@ -37,7 +55,11 @@
 #include "view/SceneRenderer.h"
 #include "view/SpriteSheets.h"
 #include "view/images/GameImages.h"
+#include "world/BoardGrid.h"
+#include "world/Creature.h"
+#include "world/CreatureRoster.h"
 #include "world/RandomSource.h"
+#include "world/World.h"
 
 namespace veltrisa {
 namespace {
@@ -62,6 +84,74 @@ struct Point {
 
 // Where a tile is clicked: the middle of its top face, at rest.
 Point clickPointOf(int x, int y) { return Point{tileScreenX(x, y) + 32, tileBaseLine(x, y) + 32}; }
+
+// The middle of the panel's Move, Mate and Kill buttons (images/gui.png).
+constexpr Point MoveButton{307, 395};
+constexpr Point MateButton{356, 395};
+constexpr Point KillButton{404, 395};
+
+struct Tile {
+    int x = 0;
+    int y = 0;
+};
+
+bool near(Tile a, Tile b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
+bool same(Tile a, Tile b) { return a.x == b.x && a.y == b.y; }
+Tile tileOf(const Creature& c) { return Tile{c.x, c.y}; }
+Point clickPointOf(Tile t) { return clickPointOf(t.x, t.y); }
+
+// The game the test plays: a creature (the actor) that walks to a free tile
+// next to a mate of its species, places their offspring on a free tile
+// beside it, and there kills another neighbour with one blow; crowned
+// first, it has the life for all of it and more.
+struct Plan {
+    int actor = 0;
+    Tile moveTo;
+    int mate = 0;
+    Tile nursery;
+    int victim = 0;
+};
+
+constexpr int CrownLife = 5;
+// Moving, mating and placing the offspring cost a life each.
+constexpr int ActionCosts = 3;
+
+std::optional<Plan> planFor(const World& world) {
+    const CreatureRoster& roster = world.roster;
+    const auto isFree = [&](Tile t) { return world.creatures.speciesGrid[t.x][t.y] == NoSpecies; };
+    for (int actor = 0; actor < StartingCreatures; ++actor) {
+        const Creature& a = roster.slots[actor];
+        for (int x = 0; x < BoardSize; ++x) {
+            for (int y = 0; y < BoardSize; ++y) {
+                const Tile moveTo{x, y};
+                if (!isFree(moveTo)) continue;
+                for (int mate = 0; mate < StartingCreatures; ++mate) {
+                    const Creature& m = roster.slots[mate];
+                    if (mate == actor || m.species != a.species || !near(tileOf(m), moveTo)) continue;
+                    for (int victim = 0; victim < StartingCreatures; ++victim) {
+                        const Creature& v = roster.slots[victim];
+                        const int actorLifeLeft = a.life + CrownLife - ActionCosts - v.traits[FightTrait];
+                        if (victim == actor || victim == mate || !near(tileOf(v), moveTo) || v.life > a.traits[FightTrait] ||
+                            actorLifeLeft < 1) {
+                            continue;
+                        }
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            for (int dy = -1; dy <= 1; ++dy) {
+                                const Tile nursery{x + dx, y + dy};
+                                if (!isOnBoard(nursery.x, nursery.y) || same(nursery, moveTo) ||
+                                    same(nursery, tileOf(a)) || !isFree(nursery)) {
+                                    continue;
+                                }
+                                return Plan{actor, moveTo, mate, nursery, victim};
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
 
 class Frames {
 public:
@@ -118,15 +208,7 @@ public:
         }
     }
 
-    // The first living creature of the world, by slot.
-    Point firstCreature() const {
-        for (const Creature& c : game_->world.roster.slots) {
-            if (c.isAlive()) {
-                return clickPointOf(c.x, c.y);
-            }
-        }
-        throw std::runtime_error("the world has no living creature");
-    }
+    const World& world() const { return game_->world; }
 
 private:
     GameImages images_;
@@ -153,13 +235,41 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
     frames.run(RiseFrames);
     frames.save("crown-prompt.png");
 
-    const Point creature = frames.firstCreature();
-    clicks << "creature " << creature.x << ' ' << creature.y << '\n';
+    const std::optional<Plan> plan = planFor(frames.world());
+    if (!plan) {
+        throw std::runtime_error("seed " + std::to_string(seed) +
+                                 "'s world has no creature to move next to a mate of its species and a victim");
+    }
+    const World& world = frames.world();
+    const Point creature = clickPointOf(tileOf(world.roster.slots[plan->actor]));
+    const Point victim = clickPointOf(tileOf(world.roster.slots[plan->victim]));
+    const Point mate = clickPointOf(tileOf(world.roster.slots[plan->mate]));
+    const Point moveTo = clickPointOf(plan->moveTo);
+    const Point nursery = clickPointOf(plan->nursery);
+    const std::pair<const char*, Point> named[] = {
+        {"creature", creature},      {"move-button", MoveButton}, {"move-to", moveTo},
+        {"mate-button", MateButton}, {"mate", mate},              {"nursery", nursery},
+        {"kill-button", KillButton}, {"victim", victim}};
+    for (const auto& [name, at] : named) {
+        clicks << name << ' ' << at.x << ' ' << at.y << '\n';
+    }
+
     frames.click(creature);  // crowned
     frames.run(2);
     frames.click(creature);  // selected: its panel opens
     frames.run(2);
     frames.saveBobbing("panel");
+
+    // The whole game, each click's frame once it is at rest.
+    const std::pair<Point, const char*> steps[] = {
+        {MoveButton, "move-asks"}, {moveTo, "moved"},           {moveTo, "selected-again"},
+        {MateButton, "mate-asks"}, {mate, "mate-chosen"},       {nursery, "offspring-placed"},
+        {moveTo, "selected-to-fight"}, {KillButton, "kill-asks"}, {victim, "victim-dead"}};
+    for (const auto& [at, step] : steps) {
+        frames.click(at);
+        frames.run(RiseFrames);
+        frames.saveBobbing(step);
+    }
 
     // F5 alone, with Ctrl and with Shift: each a new world.
     const WindowEvent::Modifiers ways[] = {{}, {false, true, false, false}, {true, false, false, false}};

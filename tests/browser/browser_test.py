@@ -8,6 +8,12 @@ checked against the frames the desktop game makes for the same seed
     after crowning a creature and tapping it with a finger, its panel, each within
     one step per channel of the desktop's (the share of exact pixels is
     printed);
+  - then a whole game played with the mouse, each frame within one step per
+    channel of the desktop's for the same clicks: the panel's Move button
+    and a free tile, the creature selected again, Mate, a neighbour of its
+    species and a free tile for the offspring, then Kill and a neighbour
+    killed with one blow (the desktop picks the creatures and tiles from the
+    seed's world and names the click points in clicks.txt);
   - a right-click opens no menu over the game, and a finger on it neither
     scrolls nor zooms the page;
   - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
@@ -184,6 +190,27 @@ class Leg:
         difference = self.wait_for_frame(panels, "panel", tolerance=True)
         print(f"    panel: {difference}")
 
+    # The whole game after the panel: what is clicked, and the frame that
+    # must follow (veltrisa_browser_frames writes them in the same order).
+    PLAY = [("move-button", "move-asks", "Move asks for a tile"),
+            ("move-to", "moved", "the creature walked to a free tile"),
+            ("move-to", "selected-again", "selected on its new tile"),
+            ("mate-button", "mate-asks", "Mate asks for a mate"),
+            ("mate", "mate-chosen", "the mate chosen, a tile asked for"),
+            ("nursery", "offspring-placed", "the offspring placed"),
+            ("move-to", "selected-to-fight", "selected again"),
+            ("kill-button", "kill-asks", "Kill asks for a victim"),
+            ("victim", "victim-dead", "the victim killed")]
+
+    def whole_game_plays_as_on_the_desktop(self):
+        for click, step, what in self.PLAY:
+            self.click_game(click)
+            pictures = sorted(n for n in os.listdir(self.expected) if n.startswith(step + "-"))
+            if not pictures:
+                raise Failure(f"no desktop frames for {step}")
+            difference = self.wait_for_frame(pictures, step, tolerance=True)
+            print(f"    {what}: {difference}")
+
     def right_click_opens_no_menu_and_touch_never_scrolls(self):
         self.browser.evaluate("""
             window.veltrisaMenus = [];
@@ -285,7 +312,7 @@ class Leg:
 
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
-                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.whole_game_plays_as_on_the_desktop, self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
                   self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
         passed = failed = 0
