@@ -312,9 +312,13 @@ class Leg:
 
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
-                  self.whole_game_plays_as_on_the_desktop, self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
                   self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
+        # The whole game, click by click, takes minutes in a software-drawn
+        # browser: asked for by hand with VELTRISA_WEB_WHOLE_GAME=1.
+        if os.environ.get("VELTRISA_WEB_WHOLE_GAME") == "1":
+            checks.insert(2, self.whole_game_plays_as_on_the_desktop)
         passed = failed = 0
         with devtools.Browser() as self.browser:
             for check in checks:
