@@ -131,8 +131,8 @@ std::optional<Plan> planFor(const World& world) {
                     for (int victim = 0; victim < StartingCreatures; ++victim) {
                         const Creature& v = roster.slots[victim];
                         const int actorLifeLeft = a.life + CrownLife - ActionCosts - v.traits[FightTrait];
-                        if (victim == actor || victim == mate || !near(tileOf(v), moveTo) || v.life > a.traits[FightTrait] ||
-                            actorLifeLeft < 1) {
+                        if (victim == actor || victim == mate || !near(tileOf(v), moveTo) ||
+                            v.life > a.traits[FightTrait] || actorLifeLeft < 1) {
                             continue;
                         }
                         for (int dx = -1; dx <= 1; ++dx) {
@@ -247,9 +247,8 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
     const Point moveTo = clickPointOf(plan->moveTo);
     const Point nursery = clickPointOf(plan->nursery);
     const std::pair<const char*, Point> named[] = {
-        {"creature", creature},      {"move-button", MoveButton}, {"move-to", moveTo},
-        {"mate-button", MateButton}, {"mate", mate},              {"nursery", nursery},
-        {"kill-button", KillButton}, {"victim", victim}};
+        {"creature", creature}, {"move-button", MoveButton}, {"move-to", moveTo},         {"mate-button", MateButton},
+        {"mate", mate},         {"nursery", nursery},        {"kill-button", KillButton}, {"victim", victim}};
     for (const auto& [name, at] : named) {
         clicks << name << ' ' << at.x << ' ' << at.y << '\n';
     }
@@ -262,8 +261,8 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
 
     // The whole game, each click's frame once it is at rest.
     const std::pair<Point, const char*> steps[] = {
-        {MoveButton, "move-asks"}, {moveTo, "moved"},           {moveTo, "selected-again"},
-        {MateButton, "mate-asks"}, {mate, "mate-chosen"},       {nursery, "offspring-placed"},
+        {MoveButton, "move-asks"},     {moveTo, "moved"},         {moveTo, "selected-again"},
+        {MateButton, "mate-asks"},     {mate, "mate-chosen"},     {nursery, "offspring-placed"},
         {moveTo, "selected-to-fight"}, {KillButton, "kill-asks"}, {victim, "victim-dead"}};
     for (const auto& [at, step] : steps) {
         frames.click(at);

@@ -41,20 +41,20 @@ EM_JS(void, listenToPagePointer, (), {
         _veltrisa_web_pointer(kind, button, e.clientX - shown.left, e.clientY - shown.top, shown.width, shown.height);
         e.preventDefault();
     }
-    canvas.addEventListener(
-        "pointerdown", function(e) {
-            if (e.isPrimary) canvas.setPointerCapture(e.pointerId);
-            send(1, e, e.button);
-        });
-    canvas.addEventListener(
-        "pointermove", function(e) { send(0, e, -1); });
-    canvas.addEventListener(
-        "pointerup", function(e) { send(2, e, e.button); });
+    function pressed(e) {
+        if (e.isPrimary) canvas.setPointerCapture(e.pointerId);
+        send(1, e, e.button);
+    }
+    function moved(e) { send(0, e, -1); }
+    function released(e) { send(2, e, e.button); }
     // A touch the browser takes back (a system gesture) lets go of the button.
-    canvas.addEventListener(
-        "pointercancel", function(e) { send(2, e, 0); });
-    canvas.addEventListener(
-        "contextmenu", function(e) { e.preventDefault(); });
+    function cancelled(e) { send(2, e, 0); }
+    function noMenu(e) { e.preventDefault(); }
+    canvas.addEventListener("pointerdown", pressed);
+    canvas.addEventListener("pointermove", moved);
+    canvas.addEventListener("pointerup", released);
+    canvas.addEventListener("pointercancel", cancelled);
+    canvas.addEventListener("contextmenu", noMenu);
 });
 
 // Seconds from the browser's monotonic clock (performance.now), counted

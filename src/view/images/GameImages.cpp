@@ -52,8 +52,8 @@ void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream&
 }
 
 void loadGameImages(GameImages& images, const fs::path& folder, std::ostream& messages) {
-    loadGameImages(
-        images, [&folder](const std::string& fileName) { return folder / fileName; }, messages);
+    const ImagePathOf inFolder = [&folder](const std::string& fileName) { return folder / fileName; };
+    loadGameImages(images, inFolder, messages);
 }
 
 void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages) {
