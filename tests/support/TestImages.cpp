@@ -5,8 +5,10 @@
 
 #include "view/images/GameImages.h"
 
-// The PNG writer is the vendored stb one; only this file compiles it.
+// The PNG writer is the vendored stb one, its functions private to this
+// file: a static SFML holds a copy of its own under the same names.
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#define STB_IMAGE_WRITE_STATIC
 #define STBI_WRITE_NO_STDIO
 #include <stb_image_write.h>
 
