@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -245,10 +244,14 @@ std::vector<std::string> gamePrompts() {
     std::stringstream source;
     source << file.rdbuf();
     const std::string text = source.str();
-    const std::regex call(R"re(showPrompt\(\s*game\s*,\s*"([^"]*)"\s*\))re");
+    // Each call as the states write it: showPrompt(game, "...").
+    const std::string call = "showPrompt(game, \"";
     std::vector<std::string> prompts;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), call); it != std::sregex_iterator(); ++it) {
-        prompts.push_back((*it)[1].str());
+    for (std::size_t at = text.find(call); at != std::string::npos; at = text.find(call, at + 1)) {
+        const std::size_t start = at + call.size();
+        const std::size_t end = text.find('"', start);
+        if (end == std::string::npos) break;
+        prompts.push_back(text.substr(start, end - start));
     }
     return prompts;
 }
