@@ -22,6 +22,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 
 FRAMES = 600
+BROWSER_START_SECONDS = 3
 
 # Installed before the page's own script: notes the time of the first frame
 # the game has run, from the navigation's start (performance.now()'s zero).
@@ -64,9 +65,13 @@ def time_to_title(url, runs):
     times = []
     steps = []
     for _ in range(runs):
-        # A new browser each time: nothing cached.
+        # A new browser each time: nothing cached, and no WebGL made before.
+        # A player's browser is running before the link is opened, so this
+        # one is given the seconds its own start-up work takes (on two
+        # cores it would otherwise share them with the page).
         with devtools.Browser() as browser:
             browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
+            time.sleep(BROWSER_START_SECONDS)
             browser.navigate(url)
             times.append(browser.wait_for("window.veltrisaFirstFrameAt", timeout=30, what="the title frame"))
             steps.append(browser.evaluate(
