@@ -28,17 +28,13 @@ BROWSER_START_SECONDS = 3
 # the game has run, from the navigation's start (performance.now()'s zero).
 FIRST_FRAME_WATCH = """
 (function watch() {
-    try {
-        // Throws until the program has been instantiated.
-        if (Module._veltrisa_web_frame_count() > 0) {
-            window.veltrisaFirstFrameAt = performance.now();
-            return;
-        }
-    } catch (notYet) {
+    if ((%s) > 0) {
+        window.veltrisaFirstFrameAt = performance.now();
+        return;
     }
     requestAnimationFrame(watch);
 })();
-"""
+""" % devtools.FRAMES_RUN
 
 
 def kilobytes(size):
@@ -88,8 +84,7 @@ def time_to_title(url, runs):
 def frame_time(url):
     with devtools.Browser() as browser:
         browser.navigate(url + "?seed=7")
-        browser.wait_for("typeof Module !== 'undefined' && Module._veltrisa_web_frame_count &&"
-                         " Module._veltrisa_web_frame_count() > 10", timeout=30, what="the game")
+        browser.wait_for(f"({devtools.FRAMES_RUN}) > 10", timeout=30, what="the game")
         box = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                                " return [r.left, r.top]; })()")
         browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
