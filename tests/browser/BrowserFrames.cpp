@@ -49,13 +49,11 @@
 #include "app/startup/StartSeed.h"
 #include "platform/CrownClock.h"
 #include "support/CpuCanvas.h"
+#include "support/PlayPlan.h"
 #include "support/TestImages.h"
-#include "view/BoardProjection.h"
 #include "view/FrameScene.h"
 #include "view/SceneRenderer.h"
-#include "view/SpriteSheets.h"
 #include "view/images/GameImages.h"
-#include "world/BoardGrid.h"
 #include "world/Creature.h"
 #include "world/CreatureRoster.h"
 #include "world/RandomSource.h"
@@ -75,83 +73,9 @@ public:
 
 // Frames enough for a new board to rise and come to rest.
 constexpr int RiseFrames = 120;
-constexpr int LargestBob = 6;
 
-struct Point {
-    std::int32_t x;
-    std::int32_t y;
-};
-
-// Where a tile is clicked: the middle of its top face, at rest.
-Point clickPointOf(int x, int y) { return Point{tileScreenX(x, y) + 32, tileBaseLine(x, y) + 32}; }
-
-// The middle of the panel's Move, Mate and Kill buttons (images/gui.png).
-constexpr Point MoveButton{307, 395};
-constexpr Point MateButton{356, 395};
-constexpr Point KillButton{404, 395};
-
-struct Tile {
-    int x = 0;
-    int y = 0;
-};
-
-bool near(Tile a, Tile b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
-bool same(Tile a, Tile b) { return a.x == b.x && a.y == b.y; }
-Tile tileOf(const Creature& c) { return Tile{c.x, c.y}; }
-Point clickPointOf(Tile t) { return clickPointOf(t.x, t.y); }
-
-// The game the test plays: a creature (the actor) that walks to a free tile
-// next to a mate of its species, places their offspring on a free tile
-// beside it, and there kills another neighbour with one blow; crowned
-// first, it has the life for all of it and more.
-struct Plan {
-    int actor = 0;
-    Tile moveTo;
-    int mate = 0;
-    Tile nursery;
-    int victim = 0;
-};
-
-constexpr int CrownLife = 5;
-// Moving, mating and placing the offspring cost a life each.
-constexpr int ActionCosts = 3;
-
-std::optional<Plan> planFor(const World& world) {
-    const CreatureRoster& roster = world.roster;
-    const auto isFree = [&](Tile t) { return world.creatures.speciesGrid[t.x][t.y] == NoSpecies; };
-    for (int actor = 0; actor < StartingCreatures; ++actor) {
-        const Creature& a = roster.slots[actor];
-        for (int x = 0; x < BoardSize; ++x) {
-            for (int y = 0; y < BoardSize; ++y) {
-                const Tile moveTo{x, y};
-                if (!isFree(moveTo)) continue;
-                for (int mate = 0; mate < StartingCreatures; ++mate) {
-                    const Creature& m = roster.slots[mate];
-                    if (mate == actor || m.species != a.species || !near(tileOf(m), moveTo)) continue;
-                    for (int victim = 0; victim < StartingCreatures; ++victim) {
-                        const Creature& v = roster.slots[victim];
-                        const int actorLifeLeft = a.life + CrownLife - ActionCosts - v.traits[FightTrait];
-                        if (victim == actor || victim == mate || !near(tileOf(v), moveTo) ||
-                            v.life > a.traits[FightTrait] || actorLifeLeft < 1) {
-                            continue;
-                        }
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            for (int dy = -1; dy <= 1; ++dy) {
-                                const Tile nursery{x + dx, y + dy};
-                                if (!isOnBoard(nursery.x, nursery.y) || same(nursery, moveTo) ||
-                                    same(nursery, tileOf(a)) || !isFree(nursery)) {
-                                    continue;
-                                }
-                                return Plan{actor, moveTo, mate, nursery, victim};
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
+using testing::ScreenPoint;
+using testing::tileOf;
 
 class Frames {
 public:
@@ -176,7 +100,7 @@ public:
 
     // A click as the browser test makes it: a move there, a press and a
     // release before the next frame.
-    void click(Point at) {
+    void click(ScreenPoint at) {
         loop_->take(WindowEvent::pointerMoved(at.x, at.y));
         loop_->take(WindowEvent::buttonPressed(WindowEvent::Button::Left, at.x, at.y));
         loop_->take(WindowEvent::buttonReleased(WindowEvent::Button::Left, at.x, at.y));
@@ -194,17 +118,13 @@ public:
         testing::savePng(testing::paintOnCpu(images_, scene), folder_ / name);
     }
 
-    // The scene with every crown moved `bob` pixels down (up when negative).
+    // The scene at every whole-pixel height of the crowns' bob.
     void saveBobbing(const std::string& stem) const {
         const FrameScene& now = loop_->scene();
         auto moved = std::make_unique<FrameScene>(now);
-        for (int bob = -LargestBob; bob <= LargestBob; ++bob) {
-            moved->board.clear();
-            for (const SpriteDraw& d : now.board) {
-                const bool crown = d.cell == terrainSprites.crownMarker;
-                moved->board.push(d.cell, d.x, crown ? d.y + static_cast<float>(bob) : d.y);
-            }
-            save(*moved, stem + "-" + std::to_string(bob + LargestBob) + ".png");
+        for (int bob = -testing::LargestCrownBob; bob <= testing::LargestCrownBob; ++bob) {
+            testing::moveCrowns(now.board, bob, moved->board);
+            save(*moved, stem + "-" + std::to_string(bob + testing::LargestCrownBob) + ".png");
         }
     }
 
@@ -229,26 +149,29 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
     frames.run(RiseFrames);
     frames.save("title.png");
 
-    const Point title{400, 240};
+    const ScreenPoint title{400, 240};
     clicks << "title " << title.x << ' ' << title.y << '\n';
     frames.click(title);
     frames.run(RiseFrames);
     frames.save("crown-prompt.png");
 
-    const std::optional<Plan> plan = planFor(frames.world());
+    const std::optional<testing::PlayPlan> plan = testing::findPlayPlan(frames.world());
     if (!plan) {
         throw std::runtime_error("seed " + std::to_string(seed) +
                                  "'s world has no creature to move next to a mate of its species and a victim");
     }
     const World& world = frames.world();
-    const Point creature = clickPointOf(tileOf(world.roster.slots[plan->actor]));
-    const Point victim = clickPointOf(tileOf(world.roster.slots[plan->victim]));
-    const Point mate = clickPointOf(tileOf(world.roster.slots[plan->mate]));
-    const Point moveTo = clickPointOf(plan->moveTo);
-    const Point nursery = clickPointOf(plan->nursery);
-    const std::pair<const char*, Point> named[] = {
-        {"creature", creature}, {"move-button", MoveButton}, {"move-to", moveTo},         {"mate-button", MateButton},
-        {"mate", mate},         {"nursery", nursery},        {"kill-button", KillButton}, {"victim", victim}};
+    const ScreenPoint creature = testing::clickPointOf(plan->home);
+    const ScreenPoint victim = testing::clickPointOf(tileOf(world.roster.slots[plan->victim]));
+    const ScreenPoint mate = testing::clickPointOf(tileOf(world.roster.slots[plan->mate]));
+    const ScreenPoint moveTo = testing::clickPointOf(plan->moveTo);
+    const ScreenPoint nursery = testing::clickPointOf(plan->nursery);
+    const ScreenPoint moveButton = testing::MoveButtonCentre;
+    const ScreenPoint mateButton = testing::MateButtonCentre;
+    const ScreenPoint killButton = testing::KillButtonCentre;
+    const std::pair<const char*, ScreenPoint> named[] = {
+        {"creature", creature}, {"move-button", moveButton}, {"move-to", moveTo},         {"mate-button", mateButton},
+        {"mate", mate},         {"nursery", nursery},        {"kill-button", killButton}, {"victim", victim}};
     for (const auto& [name, at] : named) {
         clicks << name << ' ' << at.x << ' ' << at.y << '\n';
     }
@@ -260,10 +183,10 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
     frames.saveBobbing("panel");
 
     // The whole game, each click's frame once it is at rest.
-    const std::pair<Point, const char*> steps[] = {
-        {MoveButton, "move-asks"},     {moveTo, "moved"},         {moveTo, "selected-again"},
-        {MateButton, "mate-asks"},     {mate, "mate-chosen"},     {nursery, "offspring-placed"},
-        {moveTo, "selected-to-fight"}, {KillButton, "kill-asks"}, {victim, "victim-dead"}};
+    const std::pair<ScreenPoint, const char*> steps[] = {
+        {moveButton, "move-asks"},     {moveTo, "moved"},         {moveTo, "selected-again"},
+        {mateButton, "mate-asks"},     {mate, "mate-chosen"},     {nursery, "offspring-placed"},
+        {moveTo, "selected-to-fight"}, {killButton, "kill-asks"}, {victim, "victim-dead"}};
     for (const auto& [at, step] : steps) {
         frames.click(at);
         frames.run(RiseFrames);

@@ -57,43 +57,79 @@ new Promise(resolve => requestAnimationFrame(() => {
 }))
 """ % (WIDTH, HEIGHT, WIDTH, HEIGHT)
 
-# The comparison runs in the page, where it is quick: the expected pictures
-# are handed over once, and each look at the canvas comes back as counts,
-# for each picture: pixels exactly alike, pixels within one step per
-# channel, and the largest step (alpha left out: both are opaque).
+# The comparison runs in the page, where it is quick, on every frame the
+# game draws. A step's pictures differ from one another only where the
+# crowns bob, so the first is handed over whole and the others as the
+# pixels where they differ from it. Each frame is compared with the first
+# as a count of pixels by their largest step over the colour channels
+# (alpha left out: both are opaque), and that count is mended for each of
+# the others at its own pixels only.
 COMPARE_IN_PAGE = """
-window.veltrisaPictures = window.veltrisaPictures || {};
 window.veltrisaBytes = text => {
     const characters = atob(text), bytes = new Uint8Array(characters.length);
     for (let i = 0; i < characters.length; ++i) bytes[i] = characters.charCodeAt(i);
     return bytes;
 };
-window.veltrisaCompare = names => new Promise(resolve => requestAnimationFrame(() => {
+window.veltrisaStep = (seen, s, wanted, w) => Math.max(Math.abs(seen[s] - wanted[w]),
+    Math.abs(seen[s + 1] - wanted[w + 1]), Math.abs(seen[s + 2] - wanted[w + 2]));
+// The pictures of one step: the first whole, the rest as their own pixels.
+window.veltrisaExpect = pictures => {
+    const base = veltrisaBytes(pictures[0]);
+    window.veltrisaExpected = {base: base, others: pictures.slice(1).map(text => {
+        const bytes = veltrisaBytes(text), at = [];
+        for (let i = 0; i < bytes.length; i += 4) {
+            if (bytes[i] !== base[i] || bytes[i + 1] !== base[i + 1] || bytes[i + 2] !== base[i + 2]) at.push(i);
+        }
+        return {at: at, bytes: bytes};
+    })};
+    return true;
+};
+// Watches the frames until one shows a picture of the step (every pixel
+// within `within` of it), or the time is up; says which picture and how
+// near, or how near the nearest came.
+window.veltrisaWatch = (within, milliseconds) => new Promise(resolve => {
     const width = %d, height = %d;
     const gl = document.getElementById('canvas').getContext('webgl2');
-    const seen = new Uint8Array(width * height * 4);
-    gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, seen);
-    resolve(names.map(name => {
-        const wanted = veltrisaPictures[name];
-        let exact = 0, withinOne = 0, largest = 0;
+    const seen = new Uint8Array(width * height * 4), steps = new Uint8Array(width * height);
+    const {base, others} = veltrisaExpected;
+    const until = performance.now() + milliseconds;
+    let nearest = null;
+    const look = () => {
+        gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, seen);
+        // GL counts rows from the bottom; the pictures from the top.
+        const counts = new Array(256).fill(0);
         for (let y = 0; y < height; ++y) {
-            const seenRow = (height - 1 - y) * width * 4, wantedRow = y * width * 4;
-            for (let x = 0; x < width * 4; x += 4) {
-                const i = seenRow + x, j = wantedRow + x;
-                const step = Math.max(Math.abs(seen[i] - wanted[j]), Math.abs(seen[i + 1] - wanted[j + 1]),
-                                      Math.abs(seen[i + 2] - wanted[j + 2]));
-                if (step === 0) exact++;
-                if (step <= 1) withinOne++;
-                if (step > largest) largest = step;
+            for (let x = 0; x < width; ++x) {
+                const p = y * width + x, step = veltrisaStep(seen, ((height - 1 - y) * width + x) * 4, base, p * 4);
+                steps[p] = step;
+                counts[step]++;
             }
         }
-        return [exact, withinOne, largest];
-    }));
-}));
+        const results = [counts].concat(others.map(other => {
+            const mended = counts.slice();
+            for (const i of other.at) {
+                const y = Math.floor(i / 4 / width), x = (i / 4) %% width;
+                mended[steps[i / 4]]--;
+                mended[veltrisaStep(seen, ((height - 1 - y) * width + x) * 4, other.bytes, i)]++;
+            }
+            return mended;
+        })).map((c, index) => {
+            let largest = 255;
+            while (largest > 0 && c[largest] === 0) largest--;
+            return {index: index, exact: c[0], withinOne: c[0] + c[1], largest: largest};
+        });
+        const match = results.find(r => r.largest <= within);
+        for (const r of results) if (nearest === null || r.withinOne > nearest.withinOne) nearest = r;
+        if (match) resolve({match: true, ...match});
+        else if (performance.now() > until) resolve({match: false, ...nearest});
+        else requestAnimationFrame(look);
+    };
+    requestAnimationFrame(look);
+});
 true
 """ % (WIDTH, HEIGHT)
 
-FRAMES_RUN = "typeof Module !== 'undefined' && Module._veltrisa_web_frame_count ? Module._veltrisa_web_frame_count() : 0"
+FRAMES_RUN = devtools.FRAMES_RUN
 
 
 class Failure(AssertionError):
@@ -127,7 +163,7 @@ class Leg:
 
     def open_game(self, url):
         self.browser.navigate(url)
-        self.browser.wait_for(FRAMES_RUN + " > 2", timeout=90, what="the game's first frames")
+        self.browser.wait_for(f"({FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
         box = self.browser.evaluate(
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
@@ -144,32 +180,18 @@ class Leg:
         self.browser.tap(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
 
     def wait_for_frame(self, names, step_name, tolerance):
-        """Reads the canvas until it shows one of the pictures (within the
+        """Watches the canvas until it shows one of the pictures (within the
         tolerance); returns the difference to it, or fails saving the frame."""
         self.browser.evaluate(COMPARE_IN_PAGE)
-        # Pictures alike are handed over and compared once (the crown may
-        # bob hidden under the panel, in every picture alike).
-        distinct = {}
-        for name in names:
-            distinct.setdefault(self.expected_picture(name).pixels, name)
-        names = list(distinct.values())
-        for pixels, name in distinct.items():
-            if not self.browser.evaluate(f"'{name}' in veltrisaPictures"):
-                self.browser.evaluate(f"veltrisaPictures['{name}'] = veltrisaBytes('{base64.b64encode(pixels).decode()}')")
-        deadline = time.monotonic() + FRAME_TIMEOUT
-        best = None
-        while time.monotonic() < deadline:
-            counts = self.browser.evaluate(f"veltrisaCompare({names!r})")
-            for name, (exact, within_one, largest) in zip(names, counts):
-                difference = Difference(WIDTH * HEIGHT, exact, within_one, largest)
-                if (difference.close() if tolerance else difference.identical()):
-                    return difference
-                if best is None or difference.within_one > best[1].within_one:
-                    best = (name, difference)
-            time.sleep(0.05)
+        pictures = [base64.b64encode(self.expected_picture(name).pixels).decode() for name in names]
+        self.browser.evaluate(f"veltrisaExpect({pictures!r})")
+        seen = self.browser.evaluate(f"veltrisaWatch({1 if tolerance else 0}, {FRAME_TIMEOUT * 1000})")
+        difference = Difference(WIDTH * HEIGHT, seen["exact"], seen["withinOne"], seen["largest"])
+        if seen["match"]:
+            return difference
         write_png(self.canvas(), os.path.join(self.output, step_name + "-seen.png"))
         raise Failure(f"{step_name}: the canvas never showed {names[0] if len(names) == 1 else names[0] + '...'}; "
-                      f"nearest {best[0]}: {best[1]} (the frame now saved as {step_name}-seen.png)")
+                      f"nearest {names[seen['index']]}: {difference} (the frame now saved as {step_name}-seen.png)")
 
     # ---- the checks, in the order a player meets them --------------------
 
@@ -295,7 +317,7 @@ class Leg:
             "document.getElementById('messages').innerText.includes('image \"gui.png\" not found')"
             " ? document.getElementById('messages').innerText : ''", timeout=30, what="the missing picture's message")
         before = self.frames_run()
-        self.browser.wait_for(FRAMES_RUN + f" > {before + 5}", timeout=10, what="frames going on without the picture")
+        self.browser.wait_for(f"({FRAMES_RUN}) > {before + 5}", timeout=10, what="frames going on without the picture")
         if not self.browser.evaluate("!document.getElementById('canvas').hidden"):
             raise Failure("the canvas is not shown beside the message")
         print(f"    the page says: {message.strip()}")
@@ -312,13 +334,10 @@ class Leg:
 
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
-                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.whole_game_plays_as_on_the_desktop, self.right_click_opens_no_menu_and_touch_never_scrolls,
+                  self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
                   self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
-        # The whole game, click by click, takes minutes in a software-drawn
-        # browser: asked for by hand with VELTRISA_WEB_WHOLE_GAME=1.
-        if os.environ.get("VELTRISA_WEB_WHOLE_GAME") == "1":
-            checks.insert(2, self.whole_game_plays_as_on_the_desktop)
         passed = failed = 0
         with devtools.Browser() as self.browser:
             for check in checks:

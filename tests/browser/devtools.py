@@ -35,6 +35,14 @@ CHROMIUM_FLAGS = [
 ]
 
 
+# The game's frames so far, 0 until its program is running. Its functions
+# are called only once the runtime says it has started: newer Emscriptens
+# bind each on its first call, and a call made before the program is
+# instantiated would leave it unbound for good.
+FRAMES_RUN = ("typeof Module !== 'undefined' && Module.calledRun ?"
+              " Module._veltrisa_web_frame_count() : 0")
+
+
 class DevToolsError(RuntimeError):
     pass
 
@@ -127,15 +135,17 @@ class Browser:
         """Polls the expression until it is true; its last value otherwise raises."""
         deadline = time.monotonic() + timeout
         value = None
+        error = None
         while time.monotonic() < deadline:
             try:
                 value = self.evaluate(expression)
-            except DevToolsError:
-                value = None
+                error = None
+            except DevToolsError as failed:  # the page may be between two documents
+                value, error = None, failed
             if value:
                 return value
             time.sleep(0.05)
-        raise DevToolsError(f"timed out waiting for {what or expression}")
+        raise DevToolsError(f"timed out waiting for {what or expression}" + (f" ({error})" if error else ""))
 
     def mouse(self, kind, x, y, button="left", buttons=1):
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,

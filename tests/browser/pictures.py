@@ -51,7 +51,9 @@ def read_png(path):
     for y in range(height):
         kind = raw[y * (stride + 1)]
         line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
-        for x in range(stride):
+        # The game's test pictures are written unfiltered, read here at
+        # zlib's speed; any other filter is undone byte by byte.
+        for x in range(stride if kind != 0 else 0):
             left = line[x - 4] if x >= 4 else 0
             up = previous[x]
             corner = previous[x - 4] if x >= 4 else 0

@@ -22,22 +22,19 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 
 FRAMES = 600
+BROWSER_START_SECONDS = 3
 
 # Installed before the page's own script: notes the time of the first frame
 # the game has run, from the navigation's start (performance.now()'s zero).
 FIRST_FRAME_WATCH = """
 (function watch() {
-    try {
-        // Throws until the program has been instantiated.
-        if (Module._veltrisa_web_frame_count() > 0) {
-            window.veltrisaFirstFrameAt = performance.now();
-            return;
-        }
-    } catch (notYet) {
+    if ((%s) > 0) {
+        window.veltrisaFirstFrameAt = performance.now();
+        return;
     }
     requestAnimationFrame(watch);
 })();
-"""
+""" % devtools.FRAMES_RUN
 
 
 def kilobytes(size):
@@ -64,9 +61,13 @@ def time_to_title(url, runs):
     times = []
     steps = []
     for _ in range(runs):
-        # A new browser each time: nothing cached.
+        # A new browser each time: nothing cached, and no WebGL made before.
+        # A player's browser is running before the link is opened, so this
+        # one is given the seconds its own start-up work takes (on two
+        # cores it would otherwise share them with the page).
         with devtools.Browser() as browser:
             browser.send("Page.addScriptToEvaluateOnNewDocument", source=FIRST_FRAME_WATCH)
+            time.sleep(BROWSER_START_SECONDS)
             browser.navigate(url)
             times.append(browser.wait_for("window.veltrisaFirstFrameAt", timeout=30, what="the title frame"))
             steps.append(browser.evaluate(
@@ -83,8 +84,7 @@ def time_to_title(url, runs):
 def frame_time(url):
     with devtools.Browser() as browser:
         browser.navigate(url + "?seed=7")
-        browser.wait_for("typeof Module !== 'undefined' && Module._veltrisa_web_frame_count &&"
-                         " Module._veltrisa_web_frame_count() > 10", timeout=30, what="the game")
+        browser.wait_for(f"({devtools.FRAMES_RUN}) > 10", timeout=30, what="the game")
         box = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                                " return [r.left, r.top]; })()")
         browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises

@@ -39,6 +39,9 @@ void appendBytes(void* context, void* data, int size) {
 }  // namespace
 
 void savePng(const RgbaImage& picture, const fs::path& path) {
+    // Every row unfiltered: the browser test reads these pictures in plain
+    // Python, where undoing a filter byte by byte takes a second a frame.
+    stbi_write_force_png_filter = 0;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     const int stride = static_cast<int>(picture.width * 4);
     if (!out || picture.empty() ||

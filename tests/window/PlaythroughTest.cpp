@@ -27,6 +27,7 @@
 
 #include "app/game/NewWorld.h"
 #include "support/CpuCanvas.h"
+#include "support/PlayPlan.h"
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
 #include "view/FrameScene.h"
@@ -53,12 +54,12 @@ constexpr xh::Milliseconds PressHold = 80ms;
 // awaited frame by frame with room to spare, never slept for.
 constexpr xh::Milliseconds ScreenTimeout = 30s;
 
-// The middle of each of the panel's five buttons.
-constexpr xh::PixelPoint MoveButton{307, 395};
-constexpr xh::PixelPoint MateButton{356, 395};
-constexpr xh::PixelPoint KillButton{404, 395};
-constexpr xh::PixelPoint CrownButton{452, 395};
-constexpr xh::PixelPoint CancelButton{500, 395};
+constexpr xh::PixelPoint pixelPoint(testing::ScreenPoint point) { return xh::PixelPoint{point.x, point.y}; }
+constexpr xh::PixelPoint MoveButton = pixelPoint(testing::MoveButtonCentre);
+constexpr xh::PixelPoint MateButton = pixelPoint(testing::MateButtonCentre);
+constexpr xh::PixelPoint KillButton = pixelPoint(testing::KillButtonCentre);
+constexpr xh::PixelPoint CrownButton = pixelPoint(testing::CrownButtonCentre);
+constexpr xh::PixelPoint CancelButton = pixelPoint(testing::CancelButtonCentre);
 
 // Where the status line's letters can fall: the prompt at the window's top
 // left, the life line on the panel's name plate. Only there may a frame
@@ -70,18 +71,13 @@ constexpr xh::Rgba LifeLineInk{59, 44, 17, 255};
 // A line of 30-pixel letters covers hundreds of pixels wholly in its colour.
 constexpr int LeastInk = 100;
 
-struct Tile {
-    int x = 0;
-    int y = 0;
-};
+using testing::CrownLife;
+using testing::tileOf;
+using Tile = testing::TilePos;
 
-bool near(Tile a, Tile b) { return std::abs(a.x - b.x) <= 1 && std::abs(a.y - b.y) <= 1; }
-bool same(Tile a, Tile b) { return a.x == b.x && a.y == b.y; }
-Tile tileOf(const Creature& c) { return Tile{c.x, c.y}; }
 std::string describe(Tile t) { return "(" + std::to_string(t.x) + ", " + std::to_string(t.y) + ")"; }
 
-// Where a player clicks a tile: the middle of its resting sprite.
-xh::PixelPoint clickPointOf(Tile t) { return xh::PixelPoint{tileScreenX(t.x, t.y) + 32, tileBaseLine(t.x, t.y) + 32}; }
+xh::PixelPoint windowPointOf(Tile t) { return pixelPoint(testing::clickPointOf(t)); }
 
 struct Art {
     GameImages images;
@@ -123,61 +119,6 @@ SeededWorlds worldsOfSeed(std::uint64_t seed, const MapPixels& map) {
     return worlds;
 }
 
-// What the test plays with: a creature (the actor) that moves next to a mate
-// of its species, has its offspring on a free tile beside it, and there
-// kills a neighbour with one blow; crowned first, it has the life for all
-// of it and more.
-struct Plan {
-    std::uint64_t seed = 0;
-    int actor = 0;
-    Tile home;
-    Tile moveTo;
-    int mate = 0;
-    Tile nursery;
-    int victim = 0;
-};
-
-constexpr int CrownLife = 5;
-// Moving, mating and placing the offspring cost a life each.
-constexpr int ActionCosts = 3;
-
-std::optional<Plan> planFor(std::uint64_t seed, const World& world) {
-    const CreatureRoster& roster = world.roster;
-    const auto isFree = [&](Tile t) { return world.creatures.speciesGrid[t.x][t.y] == NoSpecies; };
-    for (int actor = 0; actor < StartingCreatures; ++actor) {
-        const Creature& a = roster.slots[actor];
-        for (int x = 0; x < BoardSize; ++x) {
-            for (int y = 0; y < BoardSize; ++y) {
-                const Tile moveTo{x, y};
-                if (!isFree(moveTo)) continue;
-                for (int mate = 0; mate < StartingCreatures; ++mate) {
-                    const Creature& m = roster.slots[mate];
-                    if (mate == actor || m.species != a.species || !near(tileOf(m), moveTo)) continue;
-                    for (int victim = 0; victim < StartingCreatures; ++victim) {
-                        const Creature& v = roster.slots[victim];
-                        const int actorLifeLeft = a.life + CrownLife - ActionCosts - v.traits[FightTrait];
-                        if (victim == actor || !near(tileOf(v), moveTo) || v.life > a.traits[FightTrait] ||
-                            actorLifeLeft < 1) {
-                            continue;
-                        }
-                        for (int dx = -1; dx <= 1; ++dx) {
-                            for (int dy = -1; dy <= 1; ++dy) {
-                                const Tile nursery{x + dx, y + dy};
-                                if (!isOnBoard(nursery.x, nursery.y) || same(nursery, moveTo) ||
-                                    same(nursery, tileOf(a)) || !isFree(nursery)) {
-                                    continue;
-                                }
-                                return Plan{seed, actor, tileOf(a), moveTo, mate, nursery, victim};
-                            }
-                        }
-                    }
-                }
-            }
-        }
-    }
-    return std::nullopt;
-}
-
 // What the window must show besides the text: the expected world's board,
 // with the cursor and the range, and the panel when a creature is selected.
 struct ExpectedScreen {
@@ -210,14 +151,11 @@ std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Ar
 
     bool anyCrown = false;
     for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == terrainSprites.crownMarker;
-    const int largestBob = anyCrown ? 6 : 0;
+    const int largestBob = anyCrown ? testing::LargestCrownBob : 0;
 
     std::vector<xh::RgbaImage> screens;
     for (int bob = -largestBob; bob <= largestBob; ++bob) {
-        scene->board.clear();
-        for (const SpriteDraw& d : *board) {
-            scene->board.push(d.cell, d.x, d.cell == terrainSprites.crownMarker ? d.y + static_cast<float>(bob) : d.y);
-        }
+        testing::moveCrowns(*board, bob, scene->board);
         screens.push_back(toRgbaImage(testing::paintOnCpu(art.images, *scene)));
     }
     return screens;
@@ -295,19 +233,20 @@ protected:
         // the same worlds from it as the test does.
         for (std::uint64_t seed = 1; seed <= 2000 && !plan_; ++seed) {
             SeededWorlds worlds = worldsOfSeed(seed, art_->map);
-            plan_ = planFor(seed, *worlds.world);
+            plan_ = testing::findPlayPlan(*worlds.world);
             if (plan_) {
+                seed_ = seed;
                 worlds_ = std::move(worlds);
             }
         }
         ASSERT_TRUE(plan_) << "no seed up to 2000 gives a world to play the whole game in";
         const Creature& actor = worlds_.world->roster.slots[plan_->actor];
-        std::cout << "seed " << plan_->seed << ": the actor in slot " << plan_->actor << " (species " << actor.species
+        std::cout << "seed " << seed_ << ": the actor in slot " << plan_->actor << " (species " << actor.species
                   << ", life " << actor.life << ") on " << describe(plan_->home) << " moves to "
                   << describe(plan_->moveTo) << ", mates with slot " << plan_->mate << ", places the offspring on "
                   << describe(plan_->nursery) << " and kills slot " << plan_->victim << '\n';
 
-        session_ = xh::startBuiltGame(plan_->seed);
+        session_ = xh::startBuiltGame(seed_);
     }
 
     void TearDown() override { xh::printGameOutputIfFailed(session_.get()); }
@@ -321,7 +260,7 @@ protected:
         window().movePointer(point.x, point.y);
         window().click(PressHold);
     }
-    void clickTile(Tile t) { clickAt(clickPointOf(t)); }
+    void clickTile(Tile t) { clickAt(windowPointOf(t)); }
 
     // The board cursor follows every click on a tile.
     void cursorTo(Tile t) {
@@ -378,7 +317,8 @@ protected:
     }
 
     std::unique_ptr<Art> art_;
-    std::optional<Plan> plan_;
+    std::uint64_t seed_ = 0;
+    std::optional<testing::PlayPlan> plan_;
     SeededWorlds worlds_;
     std::unique_ptr<xh::GameSession> session_;
     ExpectedScreen screen_;
@@ -386,7 +326,7 @@ protected:
 };
 
 TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
-    const Plan& plan = *plan_;
+    const testing::PlayPlan& plan = *plan_;
     screen_.world = &world();
     const xh::RgbaImage title = xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png");
     const auto showsTitle = [&](const xh::RgbaImage& frame) { return xh::compareImages(title, frame).identical(); };
@@ -487,7 +427,7 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
 
     // A tap too quick for any frame to see the button down still selects;
     // Cancel then hides the panel and asks for nothing.
-    const xh::PixelPoint actorPoint = clickPointOf(tileOf(actor()));
+    const xh::PixelPoint actorPoint = windowPointOf(tileOf(actor()));
     window().movePointer(actorPoint.x, actorPoint.y);
     window().instantClick();
     ASSERT_TRUE(showsSelection("selected-by-a-tap"));

@@ -47,47 +47,60 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum kind, const char* source) {
+GLuint compileShader(GLenum kind, const char* source) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
+    return shader;
+}
+
+// What the browser said of a shader it refused, for the one-line message.
+void reportRefusedShader(GLuint shader) {
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
     if (compiled != GL_TRUE) {
         char log[512] = {};
         glGetShaderInfoLog(shader, sizeof log, nullptr, log);
         std::cerr << "veltrisa: WebGL refused a shader: " << log << '\n';
-        glDeleteShader(shader);
-        return 0;
     }
-    return shader;
-}
-
-GLuint link() {
-    const GLuint vertex = compile(GL_VERTEX_SHADER, VertexShader);
-    const GLuint fragment = compile(GL_FRAGMENT_SHADER, FragmentShader);
-    if (vertex == 0 || fragment == 0) {
-        return 0;
-    }
-    const GLuint program = glCreateProgram();
-    glAttachShader(program, vertex);
-    glAttachShader(program, fragment);
-    glLinkProgram(program);
-    glDeleteShader(vertex);
-    glDeleteShader(fragment);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked != GL_TRUE) {
-        std::cerr << "veltrisa: WebGL refused to link the game's shaders\n";
-        glDeleteProgram(program);
-        return 0;
-    }
-    return program;
 }
 
 float channel(std::uint8_t value) { return static_cast<float>(value) / 255.0F; }
 
 }  // namespace
+
+// The browser compiles and links in its GPU process while the page goes on;
+// only asking how it went waits for it. So the program is asked for as soon
+// as there is a context, and its answer read only when the first picture is
+// to be drawn: the pictures are decoded meanwhile.
+void WebCanvas::startProgram() {
+    if (program_ != 0) {
+        return;
+    }
+    vertexShader_ = compileShader(GL_VERTEX_SHADER, VertexShader);
+    fragmentShader_ = compileShader(GL_FRAGMENT_SHADER, FragmentShader);
+    program_ = glCreateProgram();
+    glAttachShader(program_, vertexShader_);
+    glAttachShader(program_, fragmentShader_);
+    glLinkProgram(program_);
+    glFlush();
+}
+
+bool WebCanvas::finishProgram() {
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+    if (linked != GL_TRUE) {
+        reportRefusedShader(vertexShader_);
+        reportRefusedShader(fragmentShader_);
+        std::cerr << "veltrisa: WebGL refused to link the game's shaders\n";
+        glDeleteProgram(program_);
+        program_ = 0;
+    }
+    glDeleteShader(vertexShader_);
+    glDeleteShader(fragmentShader_);
+    vertexShader_ = fragmentShader_ = 0;
+    return program_ != 0;
+}
 
 bool WebCanvas::start() { return makeGlObjects(); }
 
@@ -95,6 +108,7 @@ void WebCanvas::contextLost() {
     // Every GL name died with the context; the pictures stay.
     ready_ = false;
     program_ = vertexArray_ = buffer_ = 0;
+    vertexShader_ = fragmentShader_ = 0;
     for (Texture& texture : textures_) {
         texture.name = 0;
     }
@@ -103,8 +117,8 @@ void WebCanvas::contextLost() {
 bool WebCanvas::contextRestored() { return makeGlObjects(); }
 
 bool WebCanvas::makeGlObjects() {
-    program_ = link();
-    if (program_ == 0) {
+    startProgram();
+    if (!finishProgram()) {
         return false;
     }
     glUseProgram(program_);

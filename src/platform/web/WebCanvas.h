@@ -22,6 +22,9 @@ public:
     WebCanvas(const WebCanvas&) = delete;
     WebCanvas& operator=(const WebCanvas&) = delete;
 
+    // Asks the current context for the game's shader program, without
+    // waiting for it.
+    void startProgram();
     // Makes the GL objects in the current context; false when it cannot.
     bool start();
     // The context is gone: nothing is drawn until it comes back.
@@ -39,6 +42,7 @@ private:
         std::uint32_t name = 0;
     };
 
+    bool finishProgram();
     bool makeGlObjects();
     void upload(Texture& texture) const;
 
@@ -46,6 +50,8 @@ private:
     static constexpr std::size_t ChunkVertices = 6 * 1024;
 
     std::vector<Texture> textures_;
+    std::uint32_t vertexShader_ = 0;
+    std::uint32_t fragmentShader_ = 0;
     std::uint32_t program_ = 0;
     std::uint32_t vertexArray_ = 0;
     std::uint32_t buffer_ = 0;

@@ -90,7 +90,32 @@ WebPort* thePort = nullptr;
 
 class WebPort final : public Port {
 public:
-    WebPort() { thePort = this; }
+    // The context is the page's own, made before the program came (with
+    // the same attributes as here), and the game's shaders are sent to it
+    // at once: the browser compiles them while the game decodes its
+    // pictures.
+    WebPort() {
+        thePort = this;
+        EmscriptenWebGLContextAttributes attributes;
+        emscripten_webgl_init_context_attributes(&attributes);
+        attributes.majorVersion = 2;
+        attributes.minorVersion = 0;
+        attributes.alpha = EM_FALSE;
+        attributes.depth = EM_FALSE;
+        attributes.stencil = EM_FALSE;
+        attributes.antialias = EM_FALSE;
+        attributes.premultipliedAlpha = EM_FALSE;
+        attributes.preserveDrawingBuffer = EM_FALSE;
+        // WebGL 2 itself has all the game draws with. Turning on every
+        // extension the browser offers would ask for each in turn, a
+        // tenth of a second before the first frame.
+        attributes.enableExtensionsByDefault = EM_FALSE;
+        context_ = emscripten_webgl_create_context(CanvasSelector, &attributes);
+        if (context_ > 0) {
+            emscripten_webgl_make_context_current(context_);
+            canvas_.startProgram();
+        }
+    }
     ~WebPort() override { thePort = nullptr; }
     WebPort(const WebPort&) = delete;
     WebPort& operator=(const WebPort&) = delete;
@@ -106,24 +131,12 @@ public:
     int preferredScale() override { return 1; }
 
     bool openWindow(const WindowSettings& settings, int /*scale*/) override {
-        emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
-                                           static_cast<int>(settings.height));
-        EmscriptenWebGLContextAttributes attributes;
-        emscripten_webgl_init_context_attributes(&attributes);
-        attributes.majorVersion = 2;
-        attributes.minorVersion = 0;
-        attributes.alpha = EM_FALSE;
-        attributes.depth = EM_FALSE;
-        attributes.stencil = EM_FALSE;
-        attributes.antialias = EM_FALSE;
-        attributes.premultipliedAlpha = EM_FALSE;
-        attributes.preserveDrawingBuffer = EM_FALSE;
-        context_ = emscripten_webgl_create_context(CanvasSelector, &attributes);
         if (context_ <= 0) {
             std::cerr << "veltrisa: this browser offers the page no WebGL 2\n";
             return false;
         }
-        emscripten_webgl_make_context_current(context_);
+        emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
+                                           static_cast<int>(settings.height));
         if (!canvas_.start()) {
             return false;
         }
