@@ -129,8 +129,6 @@ window.veltrisaWatch = (within, milliseconds) => new Promise(resolve => {
 true
 """ % (WIDTH, HEIGHT)
 
-FRAMES_RUN = devtools.FRAMES_RUN
-
 
 class Failure(AssertionError):
     pass
@@ -159,11 +157,11 @@ class Leg:
         return Picture.from_gl(WIDTH, HEIGHT, data)
 
     def frames_run(self):
-        return self.browser.evaluate(FRAMES_RUN)
+        return self.browser.evaluate(devtools.FRAMES_RUN)
 
     def open_game(self, url):
         self.browser.navigate(url)
-        self.browser.wait_for(f"({FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
+        self.browser.wait_for(f"({devtools.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
         box = self.browser.evaluate(
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
@@ -317,7 +315,8 @@ class Leg:
             "document.getElementById('messages').innerText.includes('image \"gui.png\" not found')"
             " ? document.getElementById('messages').innerText : ''", timeout=30, what="the missing picture's message")
         before = self.frames_run()
-        self.browser.wait_for(f"({FRAMES_RUN}) > {before + 5}", timeout=10, what="frames going on without the picture")
+        self.browser.wait_for(f"({devtools.FRAMES_RUN}) > {before + 5}", timeout=10,
+                              what="frames going on without the picture")
         if not self.browser.evaluate("!document.getElementById('canvas').hidden"):
             raise Failure("the canvas is not shown beside the message")
         print(f"    the page says: {message.strip()}")
