@@ -20,34 +20,14 @@ install(FILES "${PROJECT_BINARY_DIR}/index.html" "${PROJECT_BINARY_DIR}/veltrisa
               "${PROJECT_BINARY_DIR}/veltrisa.wasm" DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION images FILES_MATCHING PATTERN "*.png")
 
-file(GLOB game_licences "${PROJECT_SOURCE_DIR}/LICEN[CS]E*" "${PROJECT_SOURCE_DIR}/COPYING*")
-foreach(licence IN LISTS game_licences)
-  if(NOT IS_DIRECTORY "${licence}")
-    install(FILES "${licence}" DESTINATION .)
-  endif()
-endforeach()
-if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES")
-  install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES/" DESTINATION LICENSES)
-endif()
-# Each third-party licence named after its folder: dejavu-LICENSE, stb-LICENSE.
-file(GLOB third_party_licences "${PROJECT_SOURCE_DIR}/third_party/*/LICEN[CS]E*")
-foreach(licence IN LISTS third_party_licences)
-  get_filename_component(licence_name "${licence}" NAME)
-  get_filename_component(folder "${licence}" DIRECTORY)
-  get_filename_component(folder_name "${folder}" NAME)
-  install(FILES "${licence}" DESTINATION licences RENAME "${folder_name}-${licence_name}")
-endforeach()
-
-# Emscripten's licence: its own LICENSE where it was installed whole, Debian's
+include("${CMAKE_CURRENT_LIST_DIR}/ThirdPartyLicences.cmake")
+veltrisa_install_game_licences(DESTINATION .)
+veltrisa_install_third_party_licences(DESTINATION licences)
+# Emscripten's: its own LICENSE where it was installed whole, Debian's
 # copyright file (which covers its runtime, musl and libc++) for Debian's.
-find_file(VELTRISA_EMSCRIPTEN_LICENCE_FILE NAMES LICENSE copyright
-  PATHS "${EMSCRIPTEN_ROOT_PATH}" /usr/share/doc/emscripten
-  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
-  DOC "Emscripten's licence, shipped with the game")
-if(NOT VELTRISA_EMSCRIPTEN_LICENCE_FILE)
-  message(FATAL_ERROR "Emscripten's licence not found; set VELTRISA_EMSCRIPTEN_LICENCE_FILE")
-endif()
-install(FILES "${VELTRISA_EMSCRIPTEN_LICENCE_FILE}" DESTINATION licences RENAME emscripten-licence.txt)
+veltrisa_install_library_licence(VARIABLE VELTRISA_EMSCRIPTEN_LICENCE_FILE WHAT "Emscripten's licence"
+  NAMES LICENSE copyright PATHS "${EMSCRIPTEN_ROOT_PATH}" /usr/share/doc/emscripten
+  DESTINATION licences RENAME emscripten-licence.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME veltrisa)

@@ -23,43 +23,17 @@ set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
   "${CMAKE_CURRENT_LIST_DIR}/windows/how-to-play-head.txt")
 install(FILES "${how_to_play_file}" DESTINATION .)
 
-# Adds ".txt" to a licence file's name unless it has an extension already.
-function(veltrisa_install_licence file destination name)
-  get_filename_component(extension "${name}" LAST_EXT)
-  if(NOT extension)
-    string(APPEND name ".txt")
-  endif()
-  install(FILES "${file}" DESTINATION "${destination}" RENAME "${name}")
-endfunction()
-
-# The game's own licence, and a LICENSES folder beside it when it has one.
-file(GLOB game_licences "${PROJECT_SOURCE_DIR}/LICEN[CS]E*" "${PROJECT_SOURCE_DIR}/COPYING*")
-foreach(licence IN LISTS game_licences)
-  if(NOT IS_DIRECTORY "${licence}")
-    get_filename_component(licence_name "${licence}" NAME)
-    veltrisa_install_licence("${licence}" . "${licence_name}")
-  endif()
-endforeach()
-if(IS_DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES")
-  install(DIRECTORY "${PROJECT_SOURCE_DIR}/LICENSES/" DESTINATION LICENSES)
-endif()
-
-# Those of the status line's letters and of the PNG decoder, named after
-# their folders as in the Linux install (licences/dejavu-LICENSE.txt,
-# licences/stb-LICENSE.txt).
+# The game's own licence and LICENSES folder; those of the status line's
+# letters and of the PNG decoder, named after their folders as in the Linux
+# install (licences/dejavu-LICENSE.txt, licences/stb-LICENSE.txt); and
+# SFML's, which it linked in and which comes with the SFML it was built
+# against, installed to share/doc/SFML beside lib/cmake/SFML.
 include("${CMAKE_CURRENT_LIST_DIR}/ThirdPartyLicences.cmake")
+veltrisa_install_game_licences(DESTINATION . TEXT_NAMES)
 veltrisa_install_third_party_licences(DESTINATION licences TEXT_NAMES)
-
-# SFML is linked into the game; its licence comes with the SFML it was built
-# against, which installs it to share/doc/SFML beside lib/cmake/SFML.
-find_file(VELTRISA_SFML_LICENCE_FILE license.md
-  PATHS "${SFML_DIR}/../../../share/doc/SFML"
-  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH
-  DOC "SFML's license.md, shipped with the game")
-if(NOT VELTRISA_SFML_LICENCE_FILE)
-  message(FATAL_ERROR "SFML's license.md not found beside ${SFML_DIR}; set VELTRISA_SFML_LICENCE_FILE")
-endif()
-install(FILES "${VELTRISA_SFML_LICENCE_FILE}" DESTINATION licences RENAME SFML-license.txt)
+veltrisa_install_library_licence(VARIABLE VELTRISA_SFML_LICENCE_FILE WHAT "SFML's license.md"
+  WHERE " beside ${SFML_DIR}" NAMES license.md PATHS "${SFML_DIR}/../../../share/doc/SFML"
+  DESTINATION licences RENAME SFML-license.txt)
 
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME veltrisa)
