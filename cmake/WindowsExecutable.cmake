@@ -6,7 +6,8 @@
 #    game's own main.
 #  - One file with no DLL beside it: SFML (found as static libraries),
 #    libstdc++, libgcc and winpthread all linked in.
-#  - The game's icon and version information as resources.
+#  - The game's icon and version information as resources, and its
+#    manifest: aware of the display's scale from the start.
 set_target_properties(veltrisa PROPERTIES WIN32_EXECUTABLE ON)
 if(TARGET SFML::Main)
   target_link_libraries(veltrisa PRIVATE SFML::Main)
@@ -28,8 +29,11 @@ endif()
 
 enable_language(RC)
 set(VELTRISA_ICON_FILE "${PROJECT_SOURCE_DIR}/art/icon/veltrisa.ico")
+set(VELTRISA_MANIFEST_FILE "${PROJECT_SOURCE_DIR}/packaging/windows/veltrisa.manifest")
 set(windows_resources "${CMAKE_CURRENT_BINARY_DIR}/generated/veltrisa.rc")
 configure_file("${PROJECT_SOURCE_DIR}/packaging/windows/veltrisa.rc.in" "${windows_resources}" @ONLY)
 target_sources(veltrisa PRIVATE "${windows_resources}")
-# The resource compiler reads the icon; a new drawing rebuilds the resources.
-set_source_files_properties("${windows_resources}" PROPERTIES OBJECT_DEPENDS "${VELTRISA_ICON_FILE}")
+# The resource compiler reads the icon and the manifest; a change to either
+# rebuilds the resources.
+set_source_files_properties("${windows_resources}" PROPERTIES OBJECT_DEPENDS
+  "${VELTRISA_ICON_FILE};${VELTRISA_MANIFEST_FILE}")

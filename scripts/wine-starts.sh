@@ -2,10 +2,10 @@
 # Starts the Windows zip under Wine again and again on a loaded machine and
 # counts how each start ends: the game's window shown (and whether only
 # after the game started itself afresh), a crash (Wine's "Unhandled ..."
-# report), a message from the game and no window, or nothing at all
-# within a minute. A start that fails only now and then on
-# a busy machine shows up here, not in the test command's single start, so
-# this is run by hand (it takes some ten minutes):
+# report), a message from the game (its message box, or a line) and no
+# window, or nothing at all within a minute. A start that fails only now
+# and then on a busy machine shows up here, not in the test command's single
+# start, so this is run by hand (it takes some ten minutes):
 #
 #   scripts/wine-starts.sh [STARTS] [ZIP]
 #
@@ -82,8 +82,14 @@ for ((start = 1; start <= starts; start++)); do
     game_pid=$!
     outcome=""
     for ((tenth = 0; tenth < 600; tenth++)); do
-        if xwininfo -root -tree 2>/dev/null | grep -q '"Veltrisa"'; then
+        # The game's window is 800 by 480 here; anything else titled
+        # "Veltrisa" is its message box saying why it cannot start.
+        titled="$(xwininfo -root -tree 2>/dev/null | grep '"Veltrisa"' || true)"
+        if grep -q ' 800x480+' <<<"$titled"; then
             outcome=window
+            break
+        elif [ -n "$titled" ]; then
+            outcome=box
             break
         fi
         if ! kill -0 "$game_pid" 2>/dev/null; then
@@ -103,6 +109,8 @@ for ((start = 1; start <= starts; start++)); do
             if grep -q "starting again" "$log"; then
                 afresh=$((afresh + 1)); what="$what, after starting again"
             fi ;;
+        box)
+            messages=$((messages + 1)); what="message box: $(grep -m1 "^veltrisa: " "$log" || true)" ;;
         ended)
             if grep -q "Unhandled" "$log"; then
                 crashes=$((crashes + 1)); what="crash: $(grep -m1 Unhandled "$log")"

@@ -24,6 +24,7 @@
 #include "GameDriving.h"
 #include "ScaledPlay.h"
 #include "WindowTestSupport.h"
+#include "WindowsManifest.h"
 #include "XHarness.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,8 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "app/game/FrameInput.h"
 #include "app/game/FrameLogic.h"
@@ -350,14 +353,16 @@ fs::path unpackZip(const std::string& zip, const fs::path& test) {
     return unpacked / fs::path(zip).stem() / "veltrisa.exe";
 }
 
-// The game started under Wine from `test`, its first frame drawn.
+// The game started under Wine from `test` with `arguments`, its first
+// frame drawn.
 std::unique_ptr<xh::GameSession> startUnderWine(const WinePrefix& prefix, const fs::path& game, const fs::path& test,
-                                                xh::ScreenSize screen) {
+                                                xh::ScreenSize screen, const std::vector<std::string>& arguments = {}) {
     std::map<std::string, std::string> environment = prefix.environment();
     environment["VELTRISA_SEED"] = std::to_string(WorldSeed);
     xh::SessionOptions options;
     options.binary = wineLoader();
     options.arguments = {game.string()};
+    options.arguments.insert(options.arguments.end(), arguments.begin(), arguments.end());
     options.workingDirectory = test.string();
     options.logPath = xh::testOutputPath(".log");
     options.environment = environment;
@@ -407,38 +412,146 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
 // Windows programs (LogPixels, 96 a step, rounded down): at 192 a 1600 by
 // 960 window showing every pixel as a 2 by 2 block, in which a press on a
 // creature where it shows picks it as at scale 1; at 96 and 144, and with
-// nothing set, 800 by 480.
+// nothing set, 800 by 480. A scale the player names wins at every setting,
+// and is never lowered on a screen it fits: the desktop's size is read in
+// real pixels, not shrunk by the display's scale.
 TEST_F(UnpackedGame, WindowsZipTakesTheDisplaysDotsPerInchUnderWine) {
     const std::string zip = windowsZip();
     if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
     const fs::path test = freshTestFolder();
     const fs::path game = unpackZip(zip, test);
     const WinePrefix prefix(test, wineLoader());
-    // Room for a 1600 by 960 window.
+    // Room for a 1600 by 960 window; told in pixels shrunk by 200 % (960 by
+    // 600), as Windows tells a program unaware of the display's scale, it
+    // would hold no more than 800 by 480.
     constexpr xh::ScreenSize LargeScreen{1920, 1200};
 
     // In this order: what is set stays set.
     const struct {
         const char* what;
         int dpi;
+        std::vector<std::string> arguments;
         int scale;
-    } cases[] = {{"nothing set", 0, 1},
-                 {"96 dots per inch", 96, 1},
-                 {"144 dots per inch", 144, 1},
-                 {"192 dots per inch", 192, 2}};
+    } cases[] = {{"nothing set", 0, {}, 1},
+                 {"96 dots per inch", 96, {}, 1},
+                 {"96 dots per inch, --scale 2", 96, {"--scale", "2"}, 2},
+                 {"144 dots per inch", 144, {}, 1},
+                 {"144 dots per inch, --scale 2", 144, {"--scale", "2"}, 2},
+                 {"192 dots per inch", 192, {}, 2},
+                 {"192 dots per inch, --scale 1", 192, {"--scale", "1"}, 1},
+                 {"192 dots per inch, --scale 2", 192, {"--scale", "2"}, 2}};
+    int dpiSet = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.dpi != 0) prefix.setDotsPerInch(c.dpi);
-        session = startUnderWine(prefix, game, test, LargeScreen);
+        if (c.dpi != dpiSet) prefix.setDotsPerInch(c.dpi);
+        dpiSet = c.dpi;
+        session = startUnderWine(prefix, game, test, LargeScreen, c.arguments);
         xh::WindowDriver& window = session->window();
         const xh::WindowGeometry where = window.geometry();
         std::cout << "Wine, " << c.what << ": a " << where.width << " by " << where.height << " window\n";
         EXPECT_EQ(where.width, 800 * c.scale);
         EXPECT_EQ(where.height, 480 * c.scale);
-        if (c.scale == 2) pressOnTheFirstCreature(window, c.scale);
+        if (c.scale == 2 && c.arguments.empty()) pressOnTheFirstCreature(window, c.scale);
         xh::expectCleanExitOnClose(*session);
         session.reset();
     }
+}
+
+// The element `name` of a manifest: its attributes and its text, the first
+// where there are several; nullopt where there is none.
+struct ManifestElement {
+    std::string attributes;
+    std::string text;
+    std::size_t start = 0;  // where its opening tag begins
+    std::size_t end = 0;    // where its closing tag ends
+};
+
+std::optional<ManifestElement> manifestElement(const std::string& manifest, const std::string& name) {
+    const std::size_t open = manifest.find("<" + name + " ");
+    if (open == std::string::npos) return std::nullopt;
+    const std::size_t openEnd = manifest.find('>', open);
+    const std::size_t close = manifest.find("</" + name + ">", openEnd);
+    if (openEnd == std::string::npos || close == std::string::npos) return std::nullopt;
+    const std::size_t attributesStart = open + name.size() + 2;
+    return ManifestElement{manifest.substr(attributesStart, openEnd - attributesStart),
+                           manifest.substr(openEnd + 1, close - openEnd - 1), open, close + name.size() + 3};
+}
+
+// veltrisa.exe tells Windows, before the game runs, that it draws in real
+// pixels on every display: the per-monitor (v2) declaration that Windows 10
+// reads, and the older one for the Windows before it, each in the namespace
+// that Windows looks for it in (elsewhere it is silently ignored), inside
+// the application's window settings.
+TEST_F(UnpackedGame, WindowsZipDeclaresItsDotsPerInchAwarenessInItsManifest) {
+    const std::string zip = windowsZip();
+    if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
+    const fs::path game = unpackZip(zip, freshTestFolder());
+    const std::optional<std::string> manifest = xh::executableManifest(game.string());
+    ASSERT_TRUE(manifest) << game << " carries no manifest";
+    std::cout << "veltrisa.exe's manifest:\n" << *manifest << '\n';
+
+    const std::optional<ManifestElement> settings = manifestElement(*manifest, "windowsSettings");
+    const std::optional<ManifestElement> application = manifestElement(*manifest, "application");
+    ASSERT_TRUE(settings && application) << "no application's window settings";
+    EXPECT_EQ(application->attributes, "xmlns=\"urn:schemas-microsoft-com:asm.v3\"");
+    EXPECT_TRUE(application->start < settings->start && settings->end < application->end);
+    const struct {
+        const char* name;
+        const char* space;
+        const char* text;
+    } declarations[] = {
+        {"dpiAwareness", "http://schemas.microsoft.com/SMI/2016/WindowsSettings", "PerMonitorV2, PerMonitor"},
+        {"dpiAware", "http://schemas.microsoft.com/SMI/2005/WindowsSettings", "true/pm"}};
+    for (const auto& declaration : declarations) {
+        SCOPED_TRACE(declaration.name);
+        const std::optional<ManifestElement> element = manifestElement(*manifest, declaration.name);
+        ASSERT_TRUE(element) << "no " << declaration.name;
+        EXPECT_EQ(element->attributes, std::string("xmlns=\"") + declaration.space + "\"");
+        EXPECT_EQ(element->text, declaration.text);
+        EXPECT_TRUE(settings->start < element->start && element->end < settings->end) << "outside windowsSettings";
+    }
+}
+
+// On a display without OpenGL (an X server without GLX) the game cannot make
+// its window. Under Wine it starts itself afresh a bounded number of times,
+// then says why in a message box titled "Veltrisa" and waits for the player;
+// once the box is closed (Enter on its OK button) the game ends with status
+// 1, as it does from a terminal.
+TEST_F(UnpackedGame, WindowsZipSaysWhyItCannotStartInAMessageBoxUnderWine) {
+    const std::string zip = windowsZip();
+    if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
+    const fs::path test = freshTestFolder();
+    const fs::path game = unpackZip(zip, test);
+    const WinePrefix prefix(test, wineLoader());
+    const xh::XvfbServer server(15s, {xh::XvfbServer::screenWidth, xh::XvfbServer::screenHeight}, "",
+                                {"-extension", "GLX"});
+    xh::GameProcess process(xh::GameLaunch{wineLoader(),
+                                           test.string(),
+                                           server.displayName(),
+                                           xh::testOutputPath(".log"),
+                                           {game.string()},
+                                           prefix.environment()});
+    xh::DisplayConnection display(server.displayName());
+
+    // Three starts with pauses of two and four seconds, each a Wine process.
+    const Clock::time_point start = Clock::now();
+    std::optional<xh::WindowDriver> box = display.findWindowByTitle("Veltrisa", 120s);
+    ASSERT_TRUE(box) << "no message box; the game's output:\n" << process.log();
+    std::cout << "Wine without GLX: the message box after " << secondsSince(start) << " s\n";
+    ASSERT_TRUE(box->waitUntilDrawn(10s)) << "the message box never drew";
+    // Wine draws the box a moment after it maps it.
+    std::this_thread::sleep_for(1s);
+    const xh::RgbaImage shown = box->grab();
+    xh::savePng(shown, xh::testOutputPath("-message-box.png"));
+    const xh::WindowGeometry where = box->geometry();
+    EXPECT_FALSE(where.width == 800 && where.height == 480) << "a game window, not a message box";
+    EXPECT_TRUE(process.isRunning()) << "the game ended with its message showing";
+
+    box->focus();
+    box->pressKey("Return");
+    const std::optional<xh::ExitStatus> status = process.waitForExit(30s);
+    ASSERT_TRUE(status) << "the game went on once its message box was closed; its output:\n" << process.log();
+    EXPECT_TRUE(status->exitedWith(1)) << status->describe() << "; its output:\n" << process.log();
 }
 
 }  // namespace

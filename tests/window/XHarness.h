@@ -115,8 +115,11 @@ public:
     // not come up within startTimeout.
     // `resources`, when given, become the root window's X resources
     // (RESOURCE_MANAGER), as xrdb sets them in a desktop session.
+    // `serverArguments` go to Xvfb after its own: {"-extension", "GLX"}
+    // makes a display without OpenGL.
     explicit XvfbServer(Milliseconds startTimeout = std::chrono::seconds(15),
-                        ScreenSize screen = {screenWidth, screenHeight}, const std::string& resources = "");
+                        ScreenSize screen = {screenWidth, screenHeight}, const std::string& resources = "",
+                        const std::vector<std::string>& serverArguments = {});
     ~XvfbServer();  // terminates and reaps the server
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -89,7 +89,8 @@ bool paintRoot(const std::string& displayName, const std::string& resources, Clo
 
 }  // namespace
 
-XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen, const std::string& resources)
+XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen, const std::string& resources,
+                       const std::vector<std::string>& serverArguments)
     : logPath_(makeLogPath()) {
     const auto deadline = Clock::now() + startTimeout;
     int displayPipe[2];
@@ -105,6 +106,7 @@ XvfbServer::XvfbServer(Milliseconds startTimeout, ScreenSize screen, const std::
         findOnPath("Xvfb"), "-displayfd", std::to_string(writeEnd),
         "-screen",          "0",          std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24",
         "-nolisten",        "tcp",        "-noreset"};
+    launch.argv.insert(launch.argv.end(), serverArguments.begin(), serverArguments.end());
     launch.outputPath = logPath_;
     launch.inheritedFd = writeEnd;
     try {

@@ -15,7 +15,6 @@
 #include "app/startup/StartSeed.h"
 #include "app/startup/WindowScale.h"
 #include "platform/PlatformPort.h"
-#include "platform/os/Display.h"
 #include "view/SceneRenderer.h"
 #include "view/images/GameImages.h"
 #include "world/RandomSource.h"
@@ -33,9 +32,11 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Refuse: writeUsageError(std::cerr, commandLine.error); return ExitUsage;
         case CommandLine::Action::Play: break;
     }
-    std::string noDisplay;
-    if (!displayAvailable(noDisplay)) {
-        std::cerr << "veltrisa: cannot open the game's window: " << noDisplay << '\n';
+    // A failed start is said where the player looks (on Windows a message
+    // box too), and ends the game with its own status.
+    std::string noWindow;
+    if (!platformCanOpenWindow(GameWindowSettings, noWindow)) {
+        reportStartFailure(GameWindowSettings, "veltrisa: cannot open the game's window: " + noWindow);
         return ExitNoWindow;
     }
     // Everything lives from here until the window closes; nothing of the
@@ -83,7 +84,7 @@ int main(int argc, char* argv[]) {
     startNewWorld(game->world, random);
 
     if (!port->openWindow(GameWindowSettings, scale.scale)) {
-        std::cerr << "veltrisa: cannot open the game's window\n";
+        reportStartFailure(GameWindowSettings, "veltrisa: cannot open the game's window");
         return ExitNoWindow;
     }
     // The island-and-crown icon in the title bar and the task switcher; a

@@ -4,11 +4,12 @@
 
 namespace veltrisa {
 
-// Whether the game can open a window here. The graphics library ends the
-// whole process when it finds no display, so the game asks first and says
-// what is wrong instead. On false, `why` says it in a few words. On
-// Windows, a process that can make no OpenGL context first starts the game
-// afresh, and ends with that start's status.
+// Whether the game can reach a display to open a window on: on X11 the one
+// DISPLAY names; other desktops but Windows are taken to have one. The
+// graphics library ends the whole process when it finds no display, so the
+// game asks first and says what is wrong instead. On false, `why` says it
+// in a few words. Not on Windows, whose desktop is always there: the SFML
+// backend makes an OpenGL context there instead.
 bool displayAvailable(std::string& why);
 
 // The whole-number scale the desktop asks programs to draw at: 2 on a
