@@ -3,8 +3,10 @@
 # (scripts/windows-zip.sh, warnings as errors) and plays it under Wine on a
 # private Xvfb, unpacked into a folder named with a space and an accent
 # (UnpackedGame.WindowsZipPlaysUnderWine in tests/window/UnpackedGameTest.cpp),
-# then started at the display's 96, 144 and 192 dots per inch
-# (UnpackedGame.WindowsZipTakesTheDisplaysDotsPerInchUnderWine).
+# then started at the display's 96, 144 and 192 dots per inch, with and
+# without --scale (UnpackedGame.WindowsZipTakesTheDisplaysDotsPerInchUnderWine);
+# its manifest read for the DPI awareness it declares, and the game started
+# on a display without OpenGL, where it must say why in a message box.
 # Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
 # sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
 #

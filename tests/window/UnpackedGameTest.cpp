@@ -467,12 +467,16 @@ struct ManifestElement {
 };
 
 std::optional<ManifestElement> manifestElement(const std::string& manifest, const std::string& name) {
-    const std::size_t open = manifest.find("<" + name + " ");
+    // The name whole: <dpiAware is not <dpiAwareness.
+    std::size_t open = manifest.find("<" + name);
+    while (open != std::string::npos && manifest.find_first_of(" >", open) != open + name.size() + 1) {
+        open = manifest.find("<" + name, open + 1);
+    }
     if (open == std::string::npos) return std::nullopt;
     const std::size_t openEnd = manifest.find('>', open);
     const std::size_t close = manifest.find("</" + name + ">", openEnd);
-    if (openEnd == std::string::npos || close == std::string::npos) return std::nullopt;
-    const std::size_t attributesStart = open + name.size() + 2;
+    if (close == std::string::npos) return std::nullopt;
+    const std::size_t attributesStart = std::min(open + name.size() + 2, openEnd);
     return ManifestElement{manifest.substr(attributesStart, openEnd - attributesStart),
                            manifest.substr(openEnd + 1, close - openEnd - 1), open, close + name.size() + 3};
 }
@@ -552,6 +556,19 @@ TEST_F(UnpackedGame, WindowsZipSaysWhyItCannotStartInAMessageBoxUnderWine) {
     const std::optional<xh::ExitStatus> status = process.waitForExit(30s);
     ASSERT_TRUE(status) << "the game went on once its message box was closed; its output:\n" << process.log();
     EXPECT_TRUE(status->exitedWith(1)) << status->describe() << "; its output:\n" << process.log();
+
+    // Wine passes standard error on: the box's line, after the first two
+    // starts each said they start again.
+    const std::string log = process.log();
+    EXPECT_NE(log.find("\nveltrisa: cannot open the game's window: no OpenGL context could be made: "),
+              std::string::npos)
+        << log;
+    int startedAgain = 0;
+    for (std::size_t at = log.find("; starting again"); at != std::string::npos;
+         at = log.find("; starting again", at + 1)) {
+        ++startedAgain;
+    }
+    EXPECT_EQ(startedAgain, 2) << log;
 }
 
 }  // namespace

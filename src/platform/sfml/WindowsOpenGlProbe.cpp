@@ -11,7 +11,13 @@ namespace veltrisa::windows {
 
 namespace {
 
-std::string failed(const std::string& what) { return what + ": " + systemErrorText(GetLastError()); }
+// What failed, and why in the system's words where the failed call left an
+// error: not every call of the way does, so each is made with none left
+// from before.
+std::string failed(const std::string& what) {
+    const DWORD error = GetLastError();
+    return error != 0 ? what + ": " + systemErrorText(error) : what;
+}
 
 // The frame buffer the game's window asks for: its colour bits, its
 // depth and stencil bits, double-buffered for OpenGL.
@@ -30,12 +36,14 @@ PIXELFORMATDESCRIPTOR pixelFormatOf(const WindowSettings& settings) {
 // With the device's pixel format set: a context made current whose
 // extensions can be read.
 bool contextWorks(HDC device, std::string& why) {
+    SetLastError(0);
     HGLRC context = wglCreateContext(device);
     if (context == nullptr) {
         why = failed("no OpenGL context can be made");
         return false;
     }
     bool works = false;
+    SetLastError(0);
     if (wglMakeCurrent(device, context) == FALSE) {
         why = failed("the OpenGL context cannot be made current");
     } else if (glGetString(GL_EXTENSIONS) == nullptr) {
@@ -60,11 +68,17 @@ bool openGlContextWorks(const WindowSettings& settings, std::string& why) {
     bool works = false;
     HDC device = GetDC(window);
     const PIXELFORMATDESCRIPTOR wanted = pixelFormatOf(settings);
+    SetLastError(0);
     const int format = device != nullptr ? ChoosePixelFormat(device, &wanted) : 0;
-    if (format == 0 || SetPixelFormat(device, format, &wanted) == FALSE) {
+    if (format == 0) {
         why = failed("no OpenGL pixel format for a window");
     } else {
-        works = contextWorks(device, why);
+        SetLastError(0);
+        if (SetPixelFormat(device, format, &wanted) == FALSE) {
+            why = failed("the window's OpenGL pixel format cannot be set");
+        } else {
+            works = contextWorks(device, why);
+        }
     }
     if (device != nullptr) ReleaseDC(window, device);
     DestroyWindow(window);
