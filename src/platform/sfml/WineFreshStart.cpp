@@ -43,7 +43,7 @@ std::optional<unsigned long> startAfresh(const std::string& reason, std::string&
         return std::nullopt;
     }
     std::cerr << "veltrisa: no OpenGL context in this process (" << reason << "); starting again\n";
-    Sleep(static_cast<DWORD>(2000 * starts));
+    Sleep(2000 * static_cast<DWORD>(starts));
 
     const std::wstring program = thisExecutablePath().wstring();
     // CreateProcessW may write into the command line it is given.
