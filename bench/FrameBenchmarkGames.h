@@ -1,7 +1,7 @@
 #pragma once
 
 // Games in the states the frame benchmarks measure, reached through
-// runFrame with the presses a player would make.
+// runGameFrame with the presses a player would make.
 
 #include <filesystem>
 #include <memory>
@@ -26,7 +26,7 @@ struct BenchGame {
 
     void frame(const FrameInput& input) {
         seconds += 1.0F / 60.0F;
-        runFrame(*game, input, random, seconds, *scene);
+        runGameFrame(*game, input, random, seconds, *scene);
     }
 };
 

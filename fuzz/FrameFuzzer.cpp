@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; !in.done(); ++frame) {
         const testing::GameBefore before = testing::rememberBefore(*game);
         input = readFrame(in, input);
-        runFrame(*game, input, random, static_cast<float>(frame) / 60.0F, *scene);
+        runGameFrame(*game, input, random, static_cast<float>(frame) / 60.0F, *scene);
         std::string broken = testing::brokenStateRule(*game, *scene);
         if (broken.empty()) {
             broken = testing::brokenFrameRule(before, input, *game);

@@ -184,8 +184,8 @@ void BM_FrameOnGpu(benchmark::State& state) {
     press.mouseX = tileScreenX(chosen.x, chosen.y) + 32;
     press.mouseY = tileBaseLine(chosen.x, chosen.y) + 32;
     auto scene = std::make_unique<FrameScene>();
-    runFrame(*game, press, random, 0.0F, *scene);
-    runFrame(*game, FrameInput{}, random, 0.0F, *scene);
+    runGameFrame(*game, press, random, 0.0F, *scene);
+    runGameFrame(*game, FrameInput{}, random, 0.0F, *scene);
     if (game->state != StateSelected || scene->panel.size() == 0) {
         state.SkipWithError("the press did not select a creature");
         return;

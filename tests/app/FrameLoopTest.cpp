@@ -89,7 +89,7 @@ protected:
         for (const WindowEvent& event : events) {
             loop.take(event);
         }
-        const bool goesOn = loop.runFrame(canvas);
+        const bool goesOn = loop.runAndDrawFrame(canvas);
         EXPECT_EQ(goesOn, !game.quitRequested);
     }
 

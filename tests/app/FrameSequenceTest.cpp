@@ -30,7 +30,7 @@ protected:
     void play(std::initializer_list<Step> steps) {
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
-            runFrame(game, step.input, random, 0.0F, scene);
+            runGameFrame(game, step.input, random, 0.0F, scene);
             EXPECT_EQ(game.state, step.state);
             EXPECT_EQ(game.clickArmed, step.armed);
             EXPECT_EQ(game.world.terrain.cursorX, step.cursor.x);

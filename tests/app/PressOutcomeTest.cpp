@@ -57,7 +57,7 @@ void expectPress(Game& game, const PressCase& row) {
     }
     ScriptedRandom random;
     FrameScene scene;
-    runFrame(game, row.input, random, 0.0F, scene);
+    runGameFrame(game, row.input, random, 0.0F, scene);
 
     EXPECT_EQ(game.state, row.to);
     // The button is still down at the end of the frame, so a spent latch

@@ -68,10 +68,10 @@ std::unique_ptr<Game> newGame(const GameImages& images, SeededRandom& random) {
     return game;
 }
 
-void runFrames(Game& game, SeededRandom& random, FrameScene& scene, int frames) {
+void runGameFrames(Game& game, SeededRandom& random, FrameScene& scene, int frames) {
     const FrameInput noInput;
     for (int frame = 0; frame < frames; ++frame) {
-        runFrame(game, noInput, random, 0.0F, scene);
+        runGameFrame(game, noInput, random, 0.0F, scene);
     }
 }
 
@@ -103,21 +103,21 @@ const SceneCase Scenes[] = {
      [](FrameScene& scene, const GameImages& images) {
          SeededRandom random(7);
          auto game = newGame(images, random);
-         runFrames(*game, random, scene, 20);
+         runGameFrames(*game, random, scene, 20);
      }},
     {"CrownPromptOverTheBoard",
      [](FrameScene& scene, const GameImages& images) {
          SeededRandom random(11);
          auto game = newGame(images, random);
          game->state = StateCrown;
-         runFrames(*game, random, scene, 90);
+         runGameFrames(*game, random, scene, 90);
      }},
     {"SelectedCreatureWithPanelAndLifeLine",
      [](FrameScene& scene, const GameImages& images) {
          SeededRandom random(2024);
          auto game = newGame(images, random);
          game->state = StateBrowse;
-         runFrames(*game, random, scene, 90);
+         runGameFrames(*game, random, scene, 90);
          const CreatureRoster& roster = game->world.roster;
          int slot = 0;
          while (!roster.slots[slot].isAlive()) {
@@ -128,7 +128,7 @@ const SceneCase Scenes[] = {
          game->world.terrain.cursorX = game->selectedCopy.x;
          game->world.terrain.cursorY = game->selectedCopy.y;
          game->state = StateSelected;
-         runFrames(*game, random, scene, 1);
+         runGameFrames(*game, random, scene, 1);
          ASSERT_EQ(scene.panel.size(), 21U);
          ASSERT_EQ(scene.portrait.size(), 1U);
          ASSERT_GT(scene.statusLine.size(), 10U);

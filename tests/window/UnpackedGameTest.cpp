@@ -134,7 +134,7 @@ ExpectedScreen crownPromptOfSeed(std::uint64_t seed) {
     fillGrid(game->world.riseOffsets, RiseAtRest);
     game->state = StateCrown;
     auto scene = std::make_unique<FrameScene>();
-    runFrame(*game, FrameInput{}, random, 0.0F, *scene);
+    runGameFrame(*game, FrameInput{}, random, 0.0F, *scene);
 
     ExpectedScreen expected;
     expected.creatureX = game->world.roster.slots[0].x;

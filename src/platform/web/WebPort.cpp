@@ -170,7 +170,7 @@ private:
     static void frame(void* self) {
         auto& port = *static_cast<WebPort*>(self);
         const double start = emscripten_get_now();
-        const bool going = port.client_->runFrame(port.canvas_);
+        const bool going = port.client_->runAndDrawFrame(port.canvas_);
         port.frameTimes_.add(emscripten_get_now() - start);
         if (!going) {
             emscripten_cancel_main_loop();
