@@ -61,7 +61,7 @@ EM_JS(void, listenToPagePointer, (), {
 // from when the port was made.
 class PageClock final : public CrownClock {
 public:
-    float seconds() const override { return static_cast<float>((emscripten_get_now() - start_) / 1000.0); }
+    double seconds() const override { return (emscripten_get_now() - start_) / 1000.0; }
 
 private:
     const double start_ = emscripten_get_now();
