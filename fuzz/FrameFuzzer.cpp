@@ -29,7 +29,6 @@ using Limits = std::numeric_limits<std::int32_t>;
 constexpr std::int32_t EdgeValues[] = {
     Limits::min(), -65, -64, -63, -32, -1, 0, 1, 31, 32, 63, 64, 479, 480, 799, 800, Limits::max(),
 };
-constexpr testing::WindowPoint ButtonCentres[] = {{307, 395}, {356, 395}, {404, 395}, {452, 395}, {500, 395}};
 
 // Reads the input's bytes in order; past the end every read gives 0.
 class ByteReader {
@@ -83,7 +82,7 @@ FrameInput readFrame(ByteReader& in, FrameInput previous) {
         }
         case 8:
         case 9: {
-            const testing::WindowPoint p = ButtonCentres[in.byte() % 5];
+            const testing::WindowPoint p = testing::buttonCentreOf(in.byte() % InfoPanel::PanelButtonCount);
             const std::uint8_t jitter = in.byte();
             input.mouseX = p.x + (jitter & 0x0FU) * 2 - 16;
             input.mouseY = p.y + (jitter >> 4U) * 2 - 16;

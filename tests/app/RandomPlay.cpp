@@ -20,11 +20,6 @@ constexpr std::int32_t EdgeValues[] = {
     800,           Limits::max() - 1, Limits::max(),
 };
 
-// The panel buttons' centres and the strip around them, for aimed presses
-// in StateSelected: move, mate, kill, crown, cancel.
-constexpr WindowPoint ButtonCentres[] = {{307, 395}, {356, 395}, {404, 395}, {452, 395}, {500, 395}};
-enum Button { MoveButton, MateButton, KillButton, CrownButton, CancelButton };
-
 struct TilePoints {
     std::array<std::array<WindowPoint, BoardSize>, BoardSize> points{};
     std::array<std::array<bool, BoardSize>, BoardSize> found{};
@@ -163,12 +158,13 @@ WindowPoint RandomPlayer::directedTarget(const Game& game) {
     }
     if (game.state == StateSelected) {
         const int roll = between(0, 99);
-        const Button button = roll < 60   ? MateButton
-                              : roll < 72 ? MoveButton
-                              : roll < 82 ? CrownButton
-                              : roll < 92 ? KillButton
-                                          : CancelButton;
-        return ButtonCentres[button];
+        using namespace InfoPanel;
+        const PanelButton button = roll < 60   ? MateButton
+                                   : roll < 72 ? MoveButton
+                                   : roll < 82 ? CrownButton
+                                   : roll < 92 ? KillButton
+                                               : DeselectButton;
+        return buttonCentreOf(button);
     }
     if (choice.count == 0 || chance(0.05)) {
         return randomTile();

@@ -158,7 +158,7 @@ TEST(StateLook, TheFrameOfAButtonPressStillShowsThePanel) {
     ScriptedRandom random;
     FrameScene scene;
 
-    runGameFrame(game, downAt(300, 395), random, 0.0F, scene);
+    runGameFrame(game, downOnButton(InfoPanel::MoveButton), random, 0.0F, scene);
     EXPECT_EQ(game.state, StateMove);
     EXPECT_EQ(scene.panel.size(), 21U);
     EXPECT_EQ(scene.portrait.size(), 1U);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/TestImages.h"
+#include "view/PanelDraws.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -260,12 +261,11 @@ TEST(GuiImage, EveryBarWidthTheGameCutsIsFilled) {
 
 TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
     const RgbaImage gui = load("gui.png");
-    const Rect buttons[] = {{20, 280, 32, 32},    // move
-                            {68, 280, 33, 32},    // mate
-                            {117, 280, 32, 32},   // fight
-                            {164, 280, 33, 32},   // crown
-                            {212, 280, 33, 32}};  // cancel
-    for (const Rect& b : buttons) {
+    // where a press hits each button, in the panel's cell of the sheet
+    for (const veltrisa::SheetCell& area : veltrisa::InfoPanel::buttonAreas) {
+        const veltrisa::SheetCell& panel = veltrisa::InfoPanel::panelSprite;
+        const Rect b{static_cast<unsigned>(panel.left + area.left), static_cast<unsigned>(panel.top + area.top),
+                     static_cast<unsigned>(area.width), static_cast<unsigned>(area.height)};
         // the middle of each rim belongs to the button's own dark edge,
         // not to the parchment around it
         const Rgba edges[] = {gui.at(b.left, b.top + 16), gui.at(b.left + b.width - 1, b.top + 16),
