@@ -187,7 +187,7 @@ private:
         emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextRestored);
     }
 
-    // F5, with Ctrl or Shift or neither, is the game's: a new world, never
+    // F5, with any modifier or none, is the game's: a new world, never
     // a reload of the page. Every other key keeps what the browser does
     // with it.
     static EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
