@@ -19,6 +19,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "world/RandomSource.h"
 
 namespace {
@@ -27,7 +28,23 @@ using namespace veltrisa;
 using Limits = std::numeric_limits<std::int32_t>;
 
 constexpr std::int32_t EdgeValues[] = {
-    Limits::min(), -65, -64, -63, -32, -1, 0, 1, 31, 32, 63, 64, 479, 480, 799, 800, Limits::max(),
+    Limits::min(),
+    -65,
+    -64,
+    -63,
+    -32,
+    -1,
+    0,
+    1,
+    31,
+    32,
+    63,
+    64,
+    GamePictureHeight - 1,
+    GamePictureHeight,
+    GamePictureWidth - 1,
+    GamePictureWidth,
+    Limits::max(),
 };
 
 // Reads the input's bytes in order; past the end every read gives 0.

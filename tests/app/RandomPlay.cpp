@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/game/Game.h"
+#include "platform/WindowSettings.h"
 #include "view/BoardProjection.h"
 
 namespace veltrisa::testing {
@@ -16,8 +17,27 @@ using Limits = std::numeric_limits<std::int32_t>;
 // Where the pointer may be sent by a wild frame besides anywhere at random:
 // the window's edges and the ends of the coordinate range.
 constexpr std::int32_t EdgeValues[] = {
-    Limits::min(), Limits::min() + 1, -65,           -64, -63, -33, -32, -31, -1, 0, 1, 31, 32, 63, 64, 479, 480, 799,
-    800,           Limits::max() - 1, Limits::max(),
+    Limits::min(),
+    Limits::min() + 1,
+    -65,
+    -64,
+    -63,
+    -33,
+    -32,
+    -31,
+    -1,
+    0,
+    1,
+    31,
+    32,
+    63,
+    64,
+    GamePictureHeight - 1,
+    GamePictureHeight,
+    GamePictureWidth - 1,
+    GamePictureWidth,
+    Limits::max() - 1,
+    Limits::max(),
 };
 
 struct TilePoints {
@@ -28,8 +48,8 @@ struct TilePoints {
         // The first window point (in steps of 4 pixels) that picks each tile,
         // found through the game's own picking.
         TerrainLayer terrain;
-        for (int y = 0; y < 480; y += 4) {
-            for (int x = 0; x < 800; x += 4) {
+        for (int y = 0; y < GamePictureHeight; y += 4) {
+            for (int x = 0; x < GamePictureWidth; x += 4) {
                 terrain.cursorX = -1;
                 if (pickTile(terrain, x, y) && !found[terrain.cursorX][terrain.cursorY]) {
                     found[terrain.cursorX][terrain.cursorY] = true;

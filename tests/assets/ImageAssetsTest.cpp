@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowSettings.h"
 #include "support/TestImages.h"
 #include "view/PanelDraws.h"
 
@@ -71,7 +72,8 @@ TEST_P(ImageSize, MatchesWhatTheGameCuts) {
 INSTANTIATE_TEST_SUITE_P(AllImages, ImageSize,
                          ::testing::Values(SizeCase{"maps.png", 144, 144, true}, SizeCase{"tiles.png", 256, 256, false},
                                            SizeCase{"gui.png", 256, 332, false},
-                                           SizeCase{"veltrisa.png", 800, 480, false}));
+                                           SizeCase{"veltrisa.png", veltrisa::GamePictureWidth,
+                                                    veltrisa::GamePictureHeight, false}));
 
 // ------------------------------------------------------------------ map
 
@@ -280,7 +282,7 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
 
 TEST(TitleImage, CoversTheWholeWindow) {
     const RgbaImage title = load("veltrisa.png");
-    EXPECT_EQ(countAlphaOtherThan(title, {0, 0, 800, 480}, 255), 0u);
+    EXPECT_EQ(countAlphaOtherThan(title, {0, 0, veltrisa::GamePictureWidth, veltrisa::GamePictureHeight}, 255), 0u);
 }
 
 }  // namespace

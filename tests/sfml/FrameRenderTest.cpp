@@ -17,6 +17,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "platform/sfml/SfmlOffscreen.h"
 #include "support/BoardScenes.h"
 #include "support/CpuCanvas.h"
@@ -32,8 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned FrameWidth = 800;
-constexpr unsigned FrameHeight = 480;
+constexpr auto FrameWidth = static_cast<unsigned>(GamePictureWidth);
+constexpr auto FrameHeight = static_cast<unsigned>(GamePictureHeight);
 
 // The CPU canvas rounds each blended product to 8 bits exactly as Mesa's
 // blender does, and Mesa matches it to the last bit (the test prints the

@@ -1,6 +1,7 @@
 #include "StandInSheets.h"
 
 #include "TestImages.h"
+#include "platform/WindowSettings.h"
 #include "view/PanelDraws.h"
 
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ std::string newFolder(const char* kind) {
 
 void writeOthers(const std::string& folder) {
     writePng(noisySheet(143, 143, 3), folder + "/maps.png");
-    writePng(noisySheet(800, 480, 4), folder + "/veltrisa.png");
+    writePng(noisySheet(GamePictureWidth, GamePictureHeight, 4), folder + "/veltrisa.png");
 }
 
 }  // namespace
