@@ -1,4 +1,4 @@
-// The frame logic without a window: runFrame (events, rise-in growth, board
+// The frame logic without a window: runGameFrame (events, rise-in growth, board
 // draws, state handler, latch, panel) per frame, and the heap allocations a
 // steady frame makes, counted by the allocation functions this program puts
 // in place of the library's. Targets: under 5 microseconds, 0 allocations.

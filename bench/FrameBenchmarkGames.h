@@ -1,7 +1,7 @@
 #pragma once
 
 // Games in the states the frame benchmarks measure, reached through
-// runFrame with the presses a player would make.
+// runGameFrame with the presses a player would make.
 
 #include <filesystem>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "view/BoardProjection.h"
 #include "view/images/GameImages.h"
 #include "world/RandomSource.h"
@@ -26,15 +27,15 @@ struct BenchGame {
 
     void frame(const FrameInput& input) {
         seconds += 1.0F / 60.0F;
-        runFrame(*game, input, random, seconds, *scene);
+        runGameFrame(*game, input, random, seconds, *scene);
     }
 };
 
 // A window point that picks tile (x, y).
 inline FrameInput pressOn(int x, int y, bool down) {
     TerrainLayer probe;
-    for (int py = 0; py < 480; py += 4) {
-        for (int px = 0; px < 800; px += 4) {
+    for (int py = 0; py < GamePictureHeight; py += 4) {
+        for (int px = 0; px < GamePictureWidth; px += 4) {
             if (pickTile(probe, px, py) && probe.cursorX == x && probe.cursorY == y) {
                 FrameInput input;
                 input.leftButtonDown = down;

@@ -5,12 +5,12 @@
 //  - Draw calls per frame with the panel open, counted at OpenGL itself:
 //    GlDrawCallCounter stands in for glDrawArrays, counts, and passes each
 //    call on. Target: 5 or fewer (board, panel, portrait, status line).
-//  - A whole game frame (runFrame, then the scene renderer's replay on the
+//  - A whole game frame (runGameFrame, then the scene renderer's replay on the
 //    platform's canvas, then the platform presenting it) against a reference frame that draws the same number of
 //    quads of the same sizes from one vertex array in one call. Both kinds
 //    run in alternating batches so that a busy machine slows both alike;
 //    the figure is the ratio of the medians. Target: 1.05 or less.
-//  - The game frame's logic and draw submission alone (runFrame and the
+//  - The game frame's logic and draw submission alone (runGameFrame and the
 //    replay on the canvas, not the presenting), median over every game
 //    frame: what the browser's frame time is set beside.
 
@@ -76,7 +76,7 @@ public:
 
     void take(const WindowEvent&) override {}
 
-    bool runFrame(Canvas& canvas) override {
+    bool runAndDrawFrame(Canvas& canvas) override {
         const Clock::time_point now = Clock::now();
         if (frameInBatch_ == 0 && started_) {
             const double perFrame = std::chrono::duration<double, std::micro>(now - batchStart_).count() /

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "DisplayBenchmark.h"
+#include "platform/WindowSettings.h"
 
 namespace {
 
@@ -71,7 +72,8 @@ Window findGameWindow(Display* display) {
 
 // The first frame has been presented once the window shows anything but black.
 bool showsAFrame(Display* display, Window window) {
-    XImage* image = XGetImage(display, window, 0, 0, 800, 480, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(display, window, 0, 0, veltrisa::GameWindowSettings.width,
+                              veltrisa::GameWindowSettings.height, AllPlanes, ZPixmap);
     if (image == nullptr) {
         return false;
     }

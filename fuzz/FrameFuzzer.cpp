@@ -19,6 +19,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "world/RandomSource.h"
 
 namespace {
@@ -27,9 +28,24 @@ using namespace veltrisa;
 using Limits = std::numeric_limits<std::int32_t>;
 
 constexpr std::int32_t EdgeValues[] = {
-    Limits::min(), -65, -64, -63, -32, -1, 0, 1, 31, 32, 63, 64, 479, 480, 799, 800, Limits::max(),
+    Limits::min(),
+    -65,
+    -64,
+    -63,
+    -32,
+    -1,
+    0,
+    1,
+    31,
+    32,
+    63,
+    64,
+    GamePictureHeight - 1,
+    GamePictureHeight,
+    GamePictureWidth - 1,
+    GamePictureWidth,
+    Limits::max(),
 };
-constexpr testing::WindowPoint ButtonCentres[] = {{307, 395}, {356, 395}, {404, 395}, {452, 395}, {500, 395}};
 
 // Reads the input's bytes in order; past the end every read gives 0.
 class ByteReader {
@@ -83,7 +99,7 @@ FrameInput readFrame(ByteReader& in, FrameInput previous) {
         }
         case 8:
         case 9: {
-            const testing::WindowPoint p = ButtonCentres[in.byte() % 5];
+            const testing::WindowPoint p = testing::buttonCentreOf(in.byte() % InfoPanel::PanelButtonCount);
             const std::uint8_t jitter = in.byte();
             input.mouseX = p.x + (jitter & 0x0FU) * 2 - 16;
             input.mouseY = p.y + (jitter >> 4U) * 2 - 16;
@@ -122,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int frame = 0; !in.done(); ++frame) {
         const testing::GameBefore before = testing::rememberBefore(*game);
         input = readFrame(in, input);
-        runFrame(*game, input, random, static_cast<float>(frame) / 60.0F, *scene);
+        runGameFrame(*game, input, random, static_cast<float>(frame) / 60.0F, *scene);
         std::string broken = testing::brokenStateRule(*game, *scene);
         if (broken.empty()) {
             broken = testing::brokenFrameRule(before, input, *game);

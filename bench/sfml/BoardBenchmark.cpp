@@ -24,6 +24,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "platform/sfml/SfmlOffscreen.h"
 #include "view/BoardDraws.h"
 #include "view/BoardProjection.h"
@@ -127,7 +128,7 @@ void loadImages(GameImages& images) {
     }
     images.tileSheet = RgbaImage(256, 256);
     images.guiImage = RgbaImage(256, 332);
-    images.titleImage = RgbaImage(800, 480);
+    images.titleImage = RgbaImage(GamePictureWidth, GamePictureHeight);
 }
 
 // Paints frames onto an 800 by 480 off-screen target with the game's own
@@ -137,7 +138,7 @@ void measureFrames(benchmark::State& state, const FrameScene& scene, const char*
         state.SkipWithError("no display for OpenGL, and Xvfb could not be started");
         return;
     }
-    auto target = std::make_unique<sfml::OffscreenCanvas>(800, 480);
+    auto target = std::make_unique<sfml::OffscreenCanvas>(GamePictureWidth, GamePictureHeight);
     if (!target->ready()) {
         state.SkipWithError("no off-screen target");
         return;
@@ -184,8 +185,8 @@ void BM_FrameOnGpu(benchmark::State& state) {
     press.mouseX = tileScreenX(chosen.x, chosen.y) + 32;
     press.mouseY = tileBaseLine(chosen.x, chosen.y) + 32;
     auto scene = std::make_unique<FrameScene>();
-    runFrame(*game, press, random, 0.0F, *scene);
-    runFrame(*game, FrameInput{}, random, 0.0F, *scene);
+    runGameFrame(*game, press, random, 0.0F, *scene);
+    runGameFrame(*game, FrameInput{}, random, 0.0F, *scene);
     if (game->state != StateSelected || scene->panel.size() == 0) {
         state.SkipWithError("the press did not select a creature");
         return;

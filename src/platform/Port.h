@@ -24,7 +24,7 @@ public:
     virtual ~FrameClient() = default;
     virtual void take(const WindowEvent& event) = 0;
     // Runs and draws one frame; false when the game is over.
-    virtual bool runFrame(Canvas& canvas) = 0;
+    virtual bool runAndDrawFrame(Canvas& canvas) = 0;
 
 protected:
     FrameClient() = default;

@@ -10,8 +10,8 @@ namespace veltrisa {
 // since it was made, never going back.
 class SteadyClock final : public CrownClock {
 public:
-    float seconds() const override {
-        return std::chrono::duration<float>(std::chrono::steady_clock::now() - start_).count();
+    double seconds() const override {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
     }
 
 private:

@@ -20,18 +20,22 @@ struct WindowSettings {
     unsigned frameRateLimit;
 };
 
+// The game's picture: every frame fills it, whatever the window's scale.
+constexpr int GamePictureWidth = 800;
+constexpr int GamePictureHeight = 480;
+
 constexpr WindowSettings GameWindowSettings{
-    800,         // width
-    480,         // height
-    32,          // bitsPerPixel
-    "Veltrisa",  // title
-    true,        // titleBar
-    true,        // closeButton
-    false,       // resizable
-    24,          // depthBits
-    8,           // stencilBits
-    0,           // antialiasingLevel
-    60,          // frameRateLimit
+    static_cast<unsigned>(GamePictureWidth),   // width
+    static_cast<unsigned>(GamePictureHeight),  // height
+    32,                                        // bitsPerPixel
+    "Veltrisa",                                // title
+    true,                                      // titleBar
+    true,                                      // closeButton
+    false,                                     // resizable
+    24,                                        // depthBits
+    8,                                         // stencilBits
+    0,                                         // antialiasingLevel
+    60,                                        // frameRateLimit
 };
 
 }  // namespace veltrisa

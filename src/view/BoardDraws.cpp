@@ -29,9 +29,25 @@ const SheetCell* terrainCellOf(std::int32_t code) {
 // sum with the creature's line), so the crown lands on the same fraction of
 // a pixel on every machine. Every crown bobs in the same phase, so the sine
 // is worked out once a frame.
-float crownBob(float crownSeconds) {
-    const float phase = 3.0F * crownSeconds;
-    return static_cast<float>(std::sin(static_cast<double>(phase)));
+//
+// In the first hours the phase is the clock's float times three, as it
+// always was. Later a float could no longer tell the frames apart (a week
+// on, it counts seconds in sixteenths), so whole turns are taken off the
+// phase in double precision first: a week or a month on, the crown bobs as
+// smoothly as in the first minute. Where the two meet, the phase moves by
+// less than a hundredth of a radian.
+constexpr double SinglePrecisionBobSeconds = 16384.0;  // about four and a half hours
+
+float crownBobPhase(double crownSeconds) {
+    if (crownSeconds < SinglePrecisionBobSeconds) {
+        return 3.0F * static_cast<float>(crownSeconds);
+    }
+    constexpr double Turn = 6.283185307179586;
+    return static_cast<float>(std::fmod(3.0 * crownSeconds, Turn));
+}
+
+float crownBob(double crownSeconds) {
+    return static_cast<float>(std::sin(static_cast<double>(crownBobPhase(crownSeconds))));
 }
 
 float crownMarkerY(float creatureY, float bob) {
@@ -100,7 +116,7 @@ void drawCreaturesOfTile(World& world, const CreaturesByTile& byTile, int x, int
 
 }  // namespace
 
-void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, BoardDrawList& out) {
+void drawBoard(World& world, const BoardOverlay& overlay, double crownSeconds, BoardDrawList& out) {
     out.clear();
     const CreaturesByTile byTile(world.roster);
     const float crownBobNow = crownBob(crownSeconds);

@@ -31,6 +31,6 @@ using BoardDrawList = DrawList<BoardDrawCapacity>;
 //
 // The one change it makes to the world: a creature drawn with life below 1
 // gets life 0.
-void drawBoard(World& world, const BoardOverlay& overlay, float crownSeconds, BoardDrawList& out);
+void drawBoard(World& world, const BoardOverlay& overlay, double crownSeconds, BoardDrawList& out);
 
 }  // namespace veltrisa

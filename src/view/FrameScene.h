@@ -18,7 +18,7 @@ struct FrameScene {
     Rgba statusColour{255, 255, 255, 255};
     bool titleShown = false;
     // The crown clock's time the board was drawn at: the crowns' bob phase.
-    float crownSeconds = 0.0F;
+    double crownSeconds = 0.0;
 };
 
 }  // namespace veltrisa

@@ -51,7 +51,7 @@ std::string CheckedPlay::playFrame() {
     const GameBefore before = rememberBefore(game);
     const FrameInput input = player_.nextInput(game);
     const float crownSeconds = static_cast<float>(frames_) / 60.0F;
-    runFrame(game, input, random_, crownSeconds, *scene_);
+    runGameFrame(game, input, random_, crownSeconds, *scene_);
     ++frames_;
 
     std::string broken = brokenStateRule(game, *scene_);

@@ -12,7 +12,7 @@
 
 namespace veltrisa::testing {
 
-// A game played frame by frame through runFrame by a RandomPlayer, with
+// A game played frame by frame through runGameFrame by a RandomPlayer, with
 // every frame rule checked after each frame. The game's random source and
 // the player share one seed, so a seed replays a whole game.
 class CheckedPlay {

@@ -30,6 +30,15 @@ FrameInput downAt(int mouseX, int mouseY) {
     return input;
 }
 
+InfoPanel::WindowBox buttonBox(InfoPanel::PanelButton button) {
+    return InfoPanel::inWindow(InfoPanel::buttonAreas[button]);
+}
+
+FrameInput downOnButton(InfoPanel::PanelButton button) {
+    const InfoPanel::WindowBox box = buttonBox(button);
+    return downAt((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+}
+
 FrameInput downOnTile(int x, int y) {
     const Tile centre = tileCentre(x, y);
     return downAt(centre.x, centre.y);

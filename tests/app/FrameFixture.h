@@ -8,6 +8,7 @@
 #include "app/game/FrameInput.h"
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
+#include "view/PanelDraws.h"
 #include "world/Creature.h"
 
 namespace veltrisa {
@@ -31,6 +32,10 @@ Tile tileCentre(int x, int y);
 // over a tile's centre, or up. A press and a held button look alike to a frame.
 FrameInput downAt(int mouseX, int mouseY);
 FrameInput downOnTile(int x, int y);
+// In the middle of one of the panel's buttons.
+FrameInput downOnButton(InfoPanel::PanelButton button);
+// Where a panel button shows in the window.
+InfoPanel::WindowBox buttonBox(InfoPanel::PanelButton button);
 FrameInput up();
 // A point the pick never turns into a tile.
 FrameInput downOffBoard();

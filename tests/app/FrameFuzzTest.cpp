@@ -141,7 +141,7 @@ TEST(FrameRules, SeeAFrameThatChangedWhatItMustNot) {
         const testing::GameBefore before = testing::rememberBefore(*game);
         FrameInput input;
         input.closeRequested = true;
-        runFrame(*game, input, random, 0.0F, scene);
+        runGameFrame(*game, input, random, 0.0F, scene);
         EXPECT_EQ(testing::brokenFrameRule(before, input, *game), "") << "before planting " << c.fault;
         c.plant(*game);
         EXPECT_NE(testing::brokenFrameRule(before, input, *game), "") << c.fault;

@@ -23,8 +23,8 @@ namespace {
 
 class SetCrownClock final : public CrownClock {
 public:
-    float seconds() const override { return now; }
-    float now = 0.0F;
+    double seconds() const override { return now; }
+    double now = 0.0;
 };
 
 // The board's sprites as the canvas got them: each sprite's top-left corner
@@ -89,7 +89,7 @@ protected:
         for (const WindowEvent& event : events) {
             loop.take(event);
         }
-        const bool goesOn = loop.runFrame(canvas);
+        const bool goesOn = loop.runAndDrawFrame(canvas);
         EXPECT_EQ(goesOn, !game.quitRequested);
     }
 

@@ -30,7 +30,7 @@ protected:
     void play(std::initializer_list<Step> steps) {
         for (const Step& step : steps) {
             SCOPED_TRACE(step.what);
-            runFrame(game, step.input, random, 0.0F, scene);
+            runGameFrame(game, step.input, random, 0.0F, scene);
             EXPECT_EQ(game.state, step.state);
             EXPECT_EQ(game.clickArmed, step.armed);
             EXPECT_EQ(game.world.terrain.cursorX, step.cursor.x);
@@ -92,18 +92,21 @@ TEST_F(FrameSequence, MatingWithOneselfCostsOneNowAndOneMoreAtPlacing) {
 }
 
 TEST_F(FrameSequence, APressBetweenButtonsWaitsForTheDragToReachOne) {
+    const InfoPanel::WindowBox move = buttonBox(InfoPanel::MoveButton);
+    const InfoPanel::WindowBox mate = buttonBox(InfoPanel::MateButton);
+    const int row = (mate.top + mate.bottom) / 2;
     buildSmallIsland(game, StateSelected);
     play({
-        {"between Move and Mate", downAt(330, 395), StateSelected, true, {5, 5}, true},
-        {"still between", downAt(335, 400), StateSelected, true, {5, 5}, true},
-        {"onto Mate", downAt(340, 395), StateMate, false, {5, 5}, true},
-        {"held", downAt(340, 395), StateMate, false, {5, 5}, false},
+        {"between Move and Mate", downAt(move.right + 7, row), StateSelected, true, {5, 5}, true},
+        {"still between", downAt(mate.left - 5, row + 5), StateSelected, true, {5, 5}, true},
+        {"onto Mate", downAt(mate.left, row), StateMate, false, {5, 5}, true},
+        {"held", downAt(mate.left, row), StateMate, false, {5, 5}, false},
         {"released", up(), StateMate, true, {5, 5}, false},
     });
     buildSmallIsland(game, StateSelected);
     play({
-        {"in the strip above the buttons", downAt(300, 375), StateSelected, true, {5, 5}, true},
-        {"down onto Move", downAt(300, 380), StateMove, false, {5, 5}, true},
+        {"in the strip above the buttons", downAt(move.left + 8, move.top - 5), StateSelected, true, {5, 5}, true},
+        {"down onto Move", downAt(move.left + 8, move.top), StateMove, false, {5, 5}, true},
     });
 }
 
@@ -151,7 +154,7 @@ TEST_F(FrameSequence, ADeadCreatureIsClampedToZeroAndCrownedBackToFive) {
         {"released", up(), StateBrowse, true, {4, 4}, true},
         {"select the living Turtle", downOnTile(5, 5), StateSelected, false, {5, 5}, true},
         {"released", up(), StateSelected, true, {5, 5}, false},
-        {"the crown button", downAt(450, 395), StateCrown, false, {5, 5}, true},
+        {"the crown button", downOnButton(InfoPanel::CrownButton), StateCrown, false, {5, 5}, true},
         {"released", up(), StateCrown, true, {5, 5}, false},
         {"crown the dead Turtle", downOnTile(4, 4), StateBrowse, false, {4, 4}, true},
         {"released", up(), StateBrowse, true, {4, 4}, false},
@@ -169,7 +172,7 @@ TEST_F(FrameSequence, ACreatureWithLifeOneArrivesDeadInItsOwnSlot) {
     });
     EXPECT_STREQ(game.statusText.text, "Turtle - Life:1");
     play({
-        {"the move button", downAt(300, 395), StateMove, false, {5, 5}, true},
+        {"the move button", downOnButton(InfoPanel::MoveButton), StateMove, false, {5, 5}, true},
         {"released", up(), StateMove, true, {5, 5}, false},
         {"onto a free tile", downOnTile(6, 6), StateBrowse, false, {6, 6}, true},
         {"released", up(), StateBrowse, true, {6, 6}, false},

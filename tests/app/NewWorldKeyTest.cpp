@@ -51,10 +51,10 @@ TEST(NewWorldKey, EveryStateButTheTitleGetsANewWorldAndBrowses) {
         buildSmallIsland(game, row.from);
         ScriptedRandom random;
         FrameScene scene;
-        runFrame(game, up(), random, 0.0F, scene);  // the state's look is up
+        runGameFrame(game, up(), random, 0.0F, scene);  // the state's look is up
         scriptNewWorld(random, Hornet);
 
-        runFrame(game, newWorldKey(), random, 0.0F, scene);
+        runGameFrame(game, newWorldKey(), random, 0.0F, scene);
         EXPECT_EQ(random.drawsTaken(), NewWorldDraws);
         EXPECT_FALSE(random.ranOut());
         EXPECT_EQ(game.state, StateBrowse);
@@ -67,7 +67,7 @@ TEST(NewWorldKey, EveryStateButTheTitleGetsANewWorldAndBrowses) {
         EXPECT_FALSE(game.rangeShown);
 
         // Whatever waited is gone: a press on a free tile neither places nor moves.
-        runFrame(game, downOnTile(11, 11), random, 0.0F, scene);
+        runGameFrame(game, downOnTile(11, 11), random, 0.0F, scene);
         EXPECT_EQ(game.state, StateBrowse);
         EXPECT_TRUE(game.world.roster.slots[StartingCreatures].isEmpty());
         EXPECT_EQ(countDraws(scene.board, terrainSprites.rangeHighlight), 0);
@@ -80,7 +80,7 @@ TEST(NewWorldKey, TheTitleIgnoresIt) {
     const Game before = game;
     ScriptedRandom random;
     FrameScene scene;
-    runFrame(game, newWorldKey(3), random, 0.0F, scene);
+    runGameFrame(game, newWorldKey(3), random, 0.0F, scene);
     EXPECT_EQ(random.drawsTaken(), 0U);
     EXPECT_EQ(game.state, StateTitle);
     EXPECT_TRUE(scene.titleShown);
@@ -97,7 +97,7 @@ TEST(NewWorldKey, SeveralPressesInOneFrameEachMakeAWorldAndTheLastStays) {
     scriptNewWorld(random, Jellyfish);
     scriptNewWorld(random, Kitten);
     FrameScene scene;
-    runFrame(game, newWorldKey(3), random, 0.0F, scene);
+    runGameFrame(game, newWorldKey(3), random, 0.0F, scene);
     EXPECT_EQ(random.drawsTaken(), 3 * NewWorldDraws);
     EXPECT_FALSE(random.ranOut());
     EXPECT_EQ(game.state, StateBrowse);
@@ -122,7 +122,7 @@ TEST(NewWorldKey, TheLatchIsLeftAsItWas) {
         FrameInput input = downOnTile(1, 0);
         input.newWorldKeyPresses = 1;
         FrameScene scene;
-        runFrame(game, input, random, 0.0F, scene);
+        runGameFrame(game, input, random, 0.0F, scene);
         EXPECT_EQ(game.state, row.after);
         EXPECT_FALSE(game.clickArmed);
         if (row.after == StateSelected) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 #include "../world/ScriptedRandom.h"
 #include "FrameFixture.h"
+#include "view/PanelDraws.h"
 #include "world/CreatureRoster.h"
 
 namespace veltrisa {
@@ -57,7 +59,7 @@ void expectPress(Game& game, const PressCase& row) {
     }
     ScriptedRandom random;
     FrameScene scene;
-    runFrame(game, row.input, random, 0.0F, scene);
+    runGameFrame(game, row.input, random, 0.0F, scene);
 
     EXPECT_EQ(game.state, row.to);
     // The button is still down at the end of the frame, so a spent latch
@@ -232,9 +234,9 @@ TEST(PressOutcome, AFullRosterCancelsBreedingButNotMoving) {
     }
 }
 
-// The button strip of the panel: five buttons, rows 380 to 411, in the
-// strip from (272, 370) to (520, 420). Outside the strip the selection is
-// let go; inside it, a press off the buttons waits for the drag to reach one.
+// The button strip of the panel and its five buttons, each box's edges
+// inside it. Outside the strip the selection is let go; inside it, a press
+// off the buttons waits for the drag to reach one.
 struct PanelPress {
     int x;
     int y;
@@ -242,41 +244,37 @@ struct PanelPress {
     Latch latch;
 };
 
-const PanelPress PanelPresses[] = {
-    {292, 380, StateMove, Latch::Spent},
-    {323, 411, StateMove, Latch::Spent},
-    {291, 395, StateSelected, Latch::Kept},
-    {324, 395, StateSelected, Latch::Kept},
-    {340, 380, StateMate, Latch::Spent},
-    {372, 411, StateMate, Latch::Spent},
-    {339, 395, StateSelected, Latch::Kept},
-    {373, 395, StateSelected, Latch::Kept},
-    {389, 380, StateKill, Latch::Spent},
-    {420, 411, StateKill, Latch::Spent},
-    {388, 395, StateSelected, Latch::Kept},
-    {421, 395, StateSelected, Latch::Kept},
-    {436, 380, StateCrown, Latch::Spent},
-    {468, 411, StateCrown, Latch::Spent},
-    {435, 395, StateSelected, Latch::Kept},
-    {469, 395, StateSelected, Latch::Kept},
-    {484, 380, StateBrowse, Latch::Spent},
-    {516, 411, StateBrowse, Latch::Spent},
-    {483, 395, StateSelected, Latch::Kept},
-    {517, 395, StateSelected, Latch::Kept},
+std::vector<PanelPress> panelPresses() {
+    using InfoPanel::inWindow;
+    const GameState leadsTo[InfoPanel::PanelButtonCount] = {StateMove, StateMate, StateKill, StateCrown, StateBrowse};
+    std::vector<PanelPress> presses;
+    for (int button = 0; button < InfoPanel::PanelButtonCount; ++button) {
+        const InfoPanel::WindowBox box = inWindow(InfoPanel::buttonAreas[button]);
+        const int middle = (box.top + box.bottom) / 2;
+        presses.push_back({box.left, box.top, leadsTo[button], Latch::Spent});
+        presses.push_back({box.right, box.bottom, leadsTo[button], Latch::Spent});
+        presses.push_back({box.left - 1, middle, StateSelected, Latch::Kept});
+        presses.push_back({box.right + 1, middle, StateSelected, Latch::Kept});
+    }
+    const InfoPanel::WindowBox strip = inWindow(InfoPanel::buttonStripArea);
+    const InfoPanel::WindowBox move = inWindow(InfoPanel::buttonAreas[InfoPanel::MoveButton]);
+    const int x = move.left + 8;
+    const int y = (move.top + move.bottom) / 2;
     // Inside the strip, above and below the buttons and at its very edges.
-    {300, 379, StateSelected, Latch::Kept},
-    {300, 412, StateSelected, Latch::Kept},
-    {272, 370, StateSelected, Latch::Kept},
-    {520, 420, StateSelected, Latch::Kept},
+    presses.push_back({x, move.top - 1, StateSelected, Latch::Kept});
+    presses.push_back({x, move.bottom + 1, StateSelected, Latch::Kept});
+    presses.push_back({strip.left, strip.top, StateSelected, Latch::Kept});
+    presses.push_back({strip.right, strip.bottom, StateSelected, Latch::Kept});
     // Just outside the strip.
-    {271, 395, StateBrowse, Latch::Spent},
-    {521, 395, StateBrowse, Latch::Spent},
-    {300, 369, StateBrowse, Latch::Spent},
-    {300, 421, StateBrowse, Latch::Spent},
-};
+    presses.push_back({strip.left - 1, y, StateBrowse, Latch::Spent});
+    presses.push_back({strip.right + 1, y, StateBrowse, Latch::Spent});
+    presses.push_back({x, strip.top - 1, StateBrowse, Latch::Spent});
+    presses.push_back({x, strip.bottom + 1, StateBrowse, Latch::Spent});
+    return presses;
+}
 
 TEST(PressOutcome, PanelButtonsSpanTheirInclusiveRangesAndTheStripDecidesTheRest) {
-    for (const PanelPress& press : PanelPresses) {
+    for (const PanelPress& press : panelPresses()) {
         const PressCase row{"panel", StateSelected, downAt(press.x, press.y), press.to, press.latch, {5, 5}, nullptr};
         SCOPED_TRACE(::testing::Message() << "press at (" << press.x << ", " << press.y << ")");
         Game game;

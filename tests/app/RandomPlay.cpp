@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "app/game/Game.h"
+#include "platform/WindowSettings.h"
 #include "view/BoardProjection.h"
 
 namespace veltrisa::testing {
@@ -16,14 +17,28 @@ using Limits = std::numeric_limits<std::int32_t>;
 // Where the pointer may be sent by a wild frame besides anywhere at random:
 // the window's edges and the ends of the coordinate range.
 constexpr std::int32_t EdgeValues[] = {
-    Limits::min(), Limits::min() + 1, -65,           -64, -63, -33, -32, -31, -1, 0, 1, 31, 32, 63, 64, 479, 480, 799,
-    800,           Limits::max() - 1, Limits::max(),
+    Limits::min(),
+    Limits::min() + 1,
+    -65,
+    -64,
+    -63,
+    -33,
+    -32,
+    -31,
+    -1,
+    0,
+    1,
+    31,
+    32,
+    63,
+    64,
+    GamePictureHeight - 1,
+    GamePictureHeight,
+    GamePictureWidth - 1,
+    GamePictureWidth,
+    Limits::max() - 1,
+    Limits::max(),
 };
-
-// The panel buttons' centres and the strip around them, for aimed presses
-// in StateSelected: move, mate, kill, crown, cancel.
-constexpr WindowPoint ButtonCentres[] = {{307, 395}, {356, 395}, {404, 395}, {452, 395}, {500, 395}};
-enum Button { MoveButton, MateButton, KillButton, CrownButton, CancelButton };
 
 struct TilePoints {
     std::array<std::array<WindowPoint, BoardSize>, BoardSize> points{};
@@ -33,8 +48,8 @@ struct TilePoints {
         // The first window point (in steps of 4 pixels) that picks each tile,
         // found through the game's own picking.
         TerrainLayer terrain;
-        for (int y = 0; y < 480; y += 4) {
-            for (int x = 0; x < 800; x += 4) {
+        for (int y = 0; y < GamePictureHeight; y += 4) {
+            for (int x = 0; x < GamePictureWidth; x += 4) {
                 terrain.cursorX = -1;
                 if (pickTile(terrain, x, y) && !found[terrain.cursorX][terrain.cursorY]) {
                     found[terrain.cursorX][terrain.cursorY] = true;
@@ -163,12 +178,13 @@ WindowPoint RandomPlayer::directedTarget(const Game& game) {
     }
     if (game.state == StateSelected) {
         const int roll = between(0, 99);
-        const Button button = roll < 60   ? MateButton
-                              : roll < 72 ? MoveButton
-                              : roll < 82 ? CrownButton
-                              : roll < 92 ? KillButton
-                                          : CancelButton;
-        return ButtonCentres[button];
+        using namespace InfoPanel;
+        const PanelButton button = roll < 60   ? MateButton
+                                   : roll < 72 ? MoveButton
+                                   : roll < 82 ? CrownButton
+                                   : roll < 92 ? KillButton
+                                               : DeselectButton;
+        return buttonCentreOf(button);
     }
     if (choice.count == 0 || chance(0.05)) {
         return randomTile();

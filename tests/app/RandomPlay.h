@@ -4,6 +4,7 @@
 #include <random>
 
 #include "app/game/FrameInput.h"
+#include "view/PanelDraws.h"
 
 namespace veltrisa {
 struct Game;
@@ -17,6 +18,12 @@ struct WindowPoint {
     std::int32_t y = 0;
 };
 WindowPoint windowPointOf(int x, int y);
+
+// The middle of one of the panel's buttons, for presses aimed at it.
+constexpr WindowPoint buttonCentreOf(int button) {
+    const InfoPanel::WindowBox box = InfoPanel::inWindow(InfoPanel::buttonAreas[button]);
+    return WindowPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
 
 enum class PlayStyle {
     // Anything a mouse and keyboard can send: presses and releases anywhere,

@@ -76,7 +76,7 @@ TEST(StateLook, EveryStateSetsItsLookInEveryFrame) {
 
             ScriptedRandom random;
             FrameScene scene;
-            runFrame(game, mouse.input, random, 0.0F, scene);
+            runGameFrame(game, mouse.input, random, 0.0F, scene);
 
             EXPECT_EQ(game.state, look.state);
             EXPECT_STREQ(game.statusText.text, look.text);
@@ -100,7 +100,7 @@ TEST(StateLook, TheLifeLineFollowsTheSelectedCopy) {
     game.selectedCopy.species = Kitten;
     ScriptedRandom random;
     FrameScene scene;
-    runFrame(game, up(), random, 0.0F, scene);
+    runGameFrame(game, up(), random, 0.0F, scene);
     EXPECT_STREQ(game.statusText.text, "Kitten - Life:123");
 }
 
@@ -133,7 +133,7 @@ TEST(StateLook, ThePanelShowsTheCursorTilesCreatureOnlyWhileShown) {
         game.world.terrain.cursorY = row.cursor.y;
         ScriptedRandom random;
         FrameScene scene;
-        runFrame(game, up(), random, 0.0F, scene);
+        runGameFrame(game, up(), random, 0.0F, scene);
 
         EXPECT_EQ(scene.panel.size(), row.panelDraws);
         if (row.portraitSpecies == NoSpecies) {
@@ -158,13 +158,13 @@ TEST(StateLook, TheFrameOfAButtonPressStillShowsThePanel) {
     ScriptedRandom random;
     FrameScene scene;
 
-    runFrame(game, downAt(300, 395), random, 0.0F, scene);
+    runGameFrame(game, downOnButton(InfoPanel::MoveButton), random, 0.0F, scene);
     EXPECT_EQ(game.state, StateMove);
     EXPECT_EQ(scene.panel.size(), 21U);
     EXPECT_EQ(scene.portrait.size(), 1U);
     EXPECT_STREQ(game.statusText.text, "Turtle - Life:10");
 
-    runFrame(game, up(), random, 0.0F, scene);
+    runGameFrame(game, up(), random, 0.0F, scene);
     EXPECT_EQ(scene.panel.size(), 0U);
     EXPECT_EQ(scene.portrait.size(), 0U);
     EXPECT_STREQ(game.statusText.text, "Select a tile to move to.");

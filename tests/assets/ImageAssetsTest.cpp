@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowSettings.h"
 #include "support/TestImages.h"
+#include "view/PanelDraws.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -70,7 +72,8 @@ TEST_P(ImageSize, MatchesWhatTheGameCuts) {
 INSTANTIATE_TEST_SUITE_P(AllImages, ImageSize,
                          ::testing::Values(SizeCase{"maps.png", 144, 144, true}, SizeCase{"tiles.png", 256, 256, false},
                                            SizeCase{"gui.png", 256, 332, false},
-                                           SizeCase{"veltrisa.png", 800, 480, false}));
+                                           SizeCase{"veltrisa.png", veltrisa::GamePictureWidth,
+                                                    veltrisa::GamePictureHeight, false}));
 
 // ------------------------------------------------------------------ map
 
@@ -260,12 +263,11 @@ TEST(GuiImage, EveryBarWidthTheGameCutsIsFilled) {
 
 TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
     const RgbaImage gui = load("gui.png");
-    const Rect buttons[] = {{20, 280, 32, 32},    // move
-                            {68, 280, 33, 32},    // mate
-                            {117, 280, 32, 32},   // fight
-                            {164, 280, 33, 32},   // crown
-                            {212, 280, 33, 32}};  // cancel
-    for (const Rect& b : buttons) {
+    // where a press hits each button, in the panel's cell of the sheet
+    for (const veltrisa::SheetCell& area : veltrisa::InfoPanel::buttonAreas) {
+        const veltrisa::SheetCell& panel = veltrisa::InfoPanel::panelSprite;
+        const Rect b{static_cast<unsigned>(panel.left + area.left), static_cast<unsigned>(panel.top + area.top),
+                     static_cast<unsigned>(area.width), static_cast<unsigned>(area.height)};
         // the middle of each rim belongs to the button's own dark edge,
         // not to the parchment around it
         const Rgba edges[] = {gui.at(b.left, b.top + 16), gui.at(b.left + b.width - 1, b.top + 16),
@@ -280,7 +282,7 @@ TEST(GuiImage, ButtonsAreDrawnOverTheirWholeClickArea) {
 
 TEST(TitleImage, CoversTheWholeWindow) {
     const RgbaImage title = load("veltrisa.png");
-    EXPECT_EQ(countAlphaOtherThan(title, {0, 0, 800, 480}, 255), 0u);
+    EXPECT_EQ(countAlphaOtherThan(title, {0, 0, veltrisa::GamePictureWidth, veltrisa::GamePictureHeight}, 255), 0u);
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ namespace fs = std::filesystem;
 // pictures of every height instead.
 class StoppedClock final : public CrownClock {
 public:
-    float seconds() const override { return 0.0F; }
+    double seconds() const override { return 0.0; }
 };
 
 // Frames enough for a new board to rise and come to rest.

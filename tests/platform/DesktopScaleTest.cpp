@@ -1,5 +1,5 @@
-// The desktop's scale as its settings name it: dots per inch in the X
-// resources, or GTK's GDK_SCALE; a setting that says nothing usable is none.
+// The desktop's scale as its settings name it: dots per inch (as the X
+// resources give them), or GTK's GDK_SCALE; a setting that says nothing usable is none.
 #include <gtest/gtest.h>
 
 #include "platform/os/DesktopScale.h"
@@ -7,29 +7,17 @@
 namespace veltrisa {
 namespace {
 
-TEST(DesktopScale, XResourcesNameTheScaleByTheirDotsPerInch) {
+TEST(DesktopScale, DotsPerInchAreReadFromTheirText) {
     const struct {
-        const char* resources;
+        const char* text;
         int scale;
     } cases[] = {
-        {"Xft.dpi:\t192\n", 2},
-        {"Xft.dpi:\t96\n", 1},
-        {"Xft.dpi:\t144\n", 1},  // 150 % rounds down
-        {"Xft.dpi: 288", 3},
-        {"Xft.antialias:\t1\nXft.dpi:\t192\nXft.hinting:\t1\n", 2},
-        {"Xft.dpi:\t192.5\n", 2},
-        {"Xft.dpi:\t48\n", 0},  // below one step: no scale of its own
-        {"Xft.dpi:\t\n", 0},
-        {"Xft.dpi:\tlarge\n", 0},
-        {"Xft.dpi:\t99999999999\n", 0},
-        {"Xft.dpis:\t192\n", 0},
-        {"*.dpi:\t192\n", 0},
-        {"", 0},
-        {nullptr, 0},
+        {"192", 2},   {"\t192 ", 2}, {"144", 1},  // 150 % rounds down
+        {"192.5", 2}, {"48", 0},     {"", 0},    {"large", 0}, {"99999999999", 0}, {"-192", 0}, {nullptr, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.resources == nullptr ? "none" : c.resources);
-        EXPECT_EQ(scaleFromXResources(c.resources), c.scale);
+        SCOPED_TRACE(c.text == nullptr ? "none" : c.text);
+        EXPECT_EQ(scaleFromDpiText(c.text), c.scale);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "platform/sfml/SfmlOffscreen.h"
 #include "support/BoardScenes.h"
 #include "support/CpuCanvas.h"
@@ -32,8 +33,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr unsigned FrameWidth = 800;
-constexpr unsigned FrameHeight = 480;
+constexpr auto FrameWidth = static_cast<unsigned>(GamePictureWidth);
+constexpr auto FrameHeight = static_cast<unsigned>(GamePictureHeight);
 
 // The CPU canvas rounds each blended product to 8 bits exactly as Mesa's
 // blender does, and Mesa matches it to the last bit (the test prints the
@@ -68,10 +69,10 @@ std::unique_ptr<Game> newGame(const GameImages& images, SeededRandom& random) {
     return game;
 }
 
-void runFrames(Game& game, SeededRandom& random, FrameScene& scene, int frames) {
+void runGameFrames(Game& game, SeededRandom& random, FrameScene& scene, int frames) {
     const FrameInput noInput;
     for (int frame = 0; frame < frames; ++frame) {
-        runFrame(game, noInput, random, 0.0F, scene);
+        runGameFrame(game, noInput, random, 0.0F, scene);
     }
 }
 
@@ -103,21 +104,21 @@ const SceneCase Scenes[] = {
      [](FrameScene& scene, const GameImages& images) {
          SeededRandom random(7);
          auto game = newGame(images, random);
-         runFrames(*game, random, scene, 20);
+         runGameFrames(*game, random, scene, 20);
      }},
     {"CrownPromptOverTheBoard",
      [](FrameScene& scene, const GameImages& images) {
          SeededRandom random(11);
          auto game = newGame(images, random);
          game->state = StateCrown;
-         runFrames(*game, random, scene, 90);
+         runGameFrames(*game, random, scene, 90);
      }},
     {"SelectedCreatureWithPanelAndLifeLine",
      [](FrameScene& scene, const GameImages& images) {
          SeededRandom random(2024);
          auto game = newGame(images, random);
          game->state = StateBrowse;
-         runFrames(*game, random, scene, 90);
+         runGameFrames(*game, random, scene, 90);
          const CreatureRoster& roster = game->world.roster;
          int slot = 0;
          while (!roster.slots[slot].isAlive()) {
@@ -128,7 +129,7 @@ const SceneCase Scenes[] = {
          game->world.terrain.cursorX = game->selectedCopy.x;
          game->world.terrain.cursorY = game->selectedCopy.y;
          game->state = StateSelected;
-         runFrames(*game, random, scene, 1);
+         runGameFrames(*game, random, scene, 1);
          ASSERT_EQ(scene.panel.size(), 21U);
          ASSERT_EQ(scene.portrait.size(), 1U);
          ASSERT_GT(scene.statusLine.size(), 10U);

@@ -153,12 +153,13 @@ ImageDifference compareImages(const RgbaImage& actual, const RgbaImage& expected
 
 #include <memory>
 
+#include "platform/WindowSettings.h"
 #include "view/SceneRenderer.h"
 
 namespace veltrisa::testing {
 
 RgbaImage paintOnCpu(const GameImages& images, const FrameScene& scene) {
-    CpuCanvas canvas(800, 480);
+    CpuCanvas canvas(GamePictureWidth, GamePictureHeight);
     const SceneTextures textures = addSceneTextures(canvas, images);
     auto renderer = std::make_unique<SceneRenderer>();
     renderer->draw(canvas, textures, scene);

@@ -4,6 +4,7 @@
 
 #include "support/BoardScenes.h"
 #include "view/BoardDraws.h"
+#include "view/PanelDraws.h"
 #include "world/Creature.h"
 #include "world/World.h"
 
@@ -39,12 +40,16 @@ struct ScreenPoint {
 };
 ScreenPoint clickPointOf(TilePos tile);
 
-// The middle of the panel's Move, Mate, Kill, Crown and Cancel buttons.
-constexpr ScreenPoint MoveButtonCentre{307, 395};
-constexpr ScreenPoint MateButtonCentre{356, 395};
-constexpr ScreenPoint KillButtonCentre{404, 395};
-constexpr ScreenPoint CrownButtonCentre{452, 395};
-constexpr ScreenPoint CancelButtonCentre{500, 395};
+// The middle of one of the panel's buttons, where a player clicks it.
+constexpr ScreenPoint buttonCentre(InfoPanel::PanelButton button) {
+    const InfoPanel::WindowBox box = InfoPanel::inWindow(InfoPanel::buttonAreas[button]);
+    return ScreenPoint{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+}
+constexpr ScreenPoint MoveButtonCentre = buttonCentre(InfoPanel::MoveButton);
+constexpr ScreenPoint MateButtonCentre = buttonCentre(InfoPanel::MateButton);
+constexpr ScreenPoint KillButtonCentre = buttonCentre(InfoPanel::KillButton);
+constexpr ScreenPoint CrownButtonCentre = buttonCentre(InfoPanel::CrownButton);
+constexpr ScreenPoint CancelButtonCentre = buttonCentre(InfoPanel::DeselectButton);
 
 // The crowns bob with the game's clock, which a test that watches the
 // real game cannot know; all crowns bob together, each whole-pixel height

@@ -1,6 +1,8 @@
 #include "StandInSheets.h"
 
 #include "TestImages.h"
+#include "platform/WindowSettings.h"
+#include "view/PanelDraws.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -91,7 +93,7 @@ std::string newFolder(const char* kind) {
 
 void writeOthers(const std::string& folder) {
     writePng(noisySheet(143, 143, 3), folder + "/maps.png");
-    writePng(noisySheet(800, 480, 4), folder + "/veltrisa.png");
+    writePng(noisySheet(GamePictureWidth, GamePictureHeight, 4), folder + "/veltrisa.png");
 }
 
 }  // namespace
@@ -135,11 +137,11 @@ RgbaImage legibleGuiSheet() {
         }
     }
     // The five buttons.
-    const int buttonLeft[5] = {20, 68, 117, 164, 212};
-    const int buttonWidth[5] = {32, 33, 32, 33, 33};
-    for (int b = 0; b < 5; ++b) {
-        fillRect(gui, buttonLeft[b], 280, buttonWidth[b], 32, shade(ink, 40));
-        outlineRect(gui, buttonLeft[b], 280, buttonWidth[b], 32, ink);
+    for (const SheetCell& button : InfoPanel::buttonAreas) {
+        const int left = InfoPanel::panelSprite.left + button.left;
+        const int top = InfoPanel::panelSprite.top + button.top;
+        fillRect(gui, left, top, button.width, button.height, shade(ink, 40));
+        outlineRect(gui, left, top, button.width, button.height, ink);
     }
     // The bar: a dark back, columns 0..16, and a green fill, columns 16..32.
     fillRect(gui, 0, 320, 17, 12, Rgba{70, 56, 40});

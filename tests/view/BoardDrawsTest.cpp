@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "support/BoardScenes.h"
 #include "view/BoardDraws.h"
@@ -29,7 +30,7 @@ struct Drawn {
     BoardOverlay overlay{false, false, 0, 0};
     BoardDrawList list;
 
-    const BoardDrawList& draw(float crownSeconds = 0.0F) {
+    const BoardDrawList& draw(double crownSeconds = 0.0) {
         drawBoard(*world, overlay, crownSeconds, list);
         return list;
     }
@@ -306,13 +307,53 @@ TEST(BoardCreatures, TheCrownAtAnyMomentIsTheSingleRoundedSum) {
     // y = Yc + 6 sin(3t), each step rounded to float once.
     Drawn board;
     placeCreature(*board.world, 0, Hornet, 5, 6, 4, true);
-    for (float t = 0.0F; t < 5.0F; t += 0.0137F) {
+    std::vector<float> times;
+    for (float t = 0.0F; t < 5.0F; t += 0.0137F) times.push_back(t);
+    // and in the first hours, up to where the phase is first worked out in
+    // double precision
+    for (const float t : {3600.0F, 3600.0167F, 7200.3F, 16383.9F, 16383.998F}) times.push_back(t);
+    for (const float t : times) {
         const float a = 3.0F * t;
         const auto s = static_cast<float>(std::sin(static_cast<double>(a)));
         const auto expected = static_cast<float>(208.0 + 6.0 * static_cast<double>(s));
         const auto crowns = drawsOf(board.draw(t), terrainSprites.crownMarker);
         ASSERT_EQ(crowns.size(), 1U);
         ASSERT_EQ(crowns[0].y, expected) << "t = " << t;
+    }
+}
+
+// The game runs until its window is closed. A week and a month on, the
+// crown is where it is at the same phase of its bob near the start, and it
+// moves a little every frame, never more than the bob's fastest (6 px times
+// 3 radians a second, a sixtieth of a second a frame).
+TEST(BoardCreatures, TheCrownBobsSmoothlyAWeekAndAMonthOn) {
+    const double bobPeriod = 2.0 * 3.141592653589793 / 3.0;
+    const double day = 24.0 * 3600.0;
+    constexpr double Frame = 1.0 / 60.0;
+    constexpr float FastestStep = 6.0F * 3.0F / 60.0F;
+    for (const double later : {7.0 * day, 31.0 * day}) {
+        // A whole number of bobs from the start.
+        const double onward = std::round(later / bobPeriod) * bobPeriod;
+        SCOPED_TRACE(::testing::Message() << onward / day << " days on");
+        Drawn early;
+        Drawn late;
+        placeCreature(*early.world, 0, Hornet, 5, 6, 4, true);
+        placeCreature(*late.world, 0, Hornet, 5, 6, 4, true);
+        float lastY = 0.0F;
+        for (int frame = 0; frame < 40; ++frame) {
+            const double t = 0.25 + frame * Frame;
+            const auto earlyCrowns = drawsOf(early.draw(t), terrainSprites.crownMarker);
+            const auto lateCrowns = drawsOf(late.draw(onward + t), terrainSprites.crownMarker);
+            ASSERT_EQ(earlyCrowns.size(), 1U);
+            ASSERT_EQ(lateCrowns.size(), 1U);
+            const float y = lateCrowns[0].y;
+            EXPECT_NEAR(y, earlyCrowns[0].y, 1e-3) << "frame " << frame;
+            if (frame > 0) {
+                EXPECT_GT(std::abs(y - lastY), 0.0F) << "frame " << frame << " did not move";
+                EXPECT_LE(std::abs(y - lastY), FastestStep) << "frame " << frame << " jumped";
+            }
+            lastY = y;
+        }
     }
 }
 

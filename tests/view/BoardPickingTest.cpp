@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/WindowSettings.h"
 #include "view/BoardProjection.h"
 #include "world/BoardGrid.h"
 #include "world/Terrain.h"
@@ -51,8 +52,8 @@ TEST(PickTile, WorkedExamples) {
         {10, 10, std::nullopt},
         {-10, 240, std::nullopt},  // a negative remainder counts as a left half
         {-64, 240, std::nullopt},
-        {800, 240, std::nullopt},
-        {400, 480, std::nullopt},
+        {GamePictureWidth, 240, std::nullopt},
+        {400, GamePictureHeight, std::nullopt},
         {INT_MIN, INT_MIN, std::nullopt},
         {INT_MAX, INT_MAX, std::nullopt},
         {INT_MIN, 240, std::nullopt},
@@ -92,8 +93,8 @@ TEST(PickTile, EveryTileOwnsExactlyTheSquareOfItsRestingCentre) {
     };
     BoardGrid<Area> areas{};
     long offBoard = 0;
-    for (int my = -Margin; my < 480 + Margin; ++my) {
-        for (int mx = -Margin; mx < 800 + Margin; ++mx) {
+    for (int my = -Margin; my < GamePictureHeight + Margin; ++my) {
+        for (int mx = -Margin; mx < GamePictureWidth + Margin; ++mx) {
             const Pick pick = pickAt(mx, my);
             if (!pick.onBoard) {
                 ASSERT_EQ(pick.x, Untouched) << mx << ", " << my;
@@ -102,7 +103,7 @@ TEST(PickTile, EveryTileOwnsExactlyTheSquareOfItsRestingCentre) {
                 continue;
             }
             ASSERT_TRUE(isOnBoard(pick.x, pick.y)) << mx << ", " << my;
-            ASSERT_TRUE(mx >= 0 && mx < 800 && my >= 0 && my < 480) << mx << ", " << my;
+            ASSERT_TRUE(mx >= 0 && mx < GamePictureWidth && my >= 0 && my < GamePictureHeight) << mx << ", " << my;
             Area& a = areas[pick.x][pick.y];
             ++a.count;
             a.left = std::min(a.left, mx);
@@ -111,7 +112,7 @@ TEST(PickTile, EveryTileOwnsExactlyTheSquareOfItsRestingCentre) {
             a.bottom = std::max(a.bottom, my);
         }
     }
-    const long points = static_cast<long>(800 + 2 * Margin) * (480 + 2 * Margin);
+    const long points = static_cast<long>(GamePictureWidth + 2 * Margin) * (GamePictureHeight + 2 * Margin);
     EXPECT_EQ(offBoard, points - 144 * 1024);
 
     for (int x = 0; x < BoardSize; ++x) {

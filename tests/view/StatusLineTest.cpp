@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/WindowSettings.h"
 #include "view/StatusText.h"
 #include "view/text/StatusGlyphAtlas.h"
 #include "view/text/StatusGlyphs.h"
@@ -268,8 +269,8 @@ TEST(StatusLineFits, EveryPromptOfTheGameFitsTheWindow) {
         const Box box = boxOf(layout(line));
         EXPECT_GE(box.left, 0);
         EXPECT_GE(box.top, 0);
-        EXPECT_LE(box.right, 800);
-        EXPECT_LE(box.bottom, 480);
+        EXPECT_LE(box.right, GamePictureWidth);
+        EXPECT_LE(box.bottom, GamePictureHeight);
         EXPECT_EQ(statusLineRight(line.text, line.x), box.right);
     }
 }

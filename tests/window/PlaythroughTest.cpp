@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "support/CpuCanvas.h"
 #include "support/PlayPlan.h"
 #include "view/BoardDraws.h"
@@ -45,8 +46,8 @@ namespace {
 namespace xh = xharness;
 using namespace std::chrono_literals;
 
-constexpr int ScreenWidth = 800;
-constexpr int ScreenHeight = 480;
+constexpr int ScreenWidth = GamePictureWidth;
+constexpr int ScreenHeight = GamePictureHeight;
 
 // A press is held about as long as a person holds a mouse button.
 constexpr xh::Milliseconds PressHold = 80ms;

@@ -18,6 +18,7 @@
 #include <string>
 
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "support/TestImages.h"
 #include "view/BoardProjection.h"
 #include "view/PanelDraws.h"
@@ -88,20 +89,19 @@ TEST_F(ScaledWindow, WithoutAScaleTheDesktopsOwnIsTaken) {
         const char* what;
         std::string resources;
         std::map<std::string, std::string> environment;
-        int width;
-        int height;
+        int scale;
     } cases[] = {
-        {"Xft.dpi 192", "Xft.antialias:\t1\nXft.dpi:\t192\n", {}, 1600, 960},
-        {"Xft.dpi 144", "Xft.dpi:\t144\n", {}, 800, 480},
-        {"GDK_SCALE 2", "", {{"GDK_SCALE", "2"}}, 1600, 960},
-        {"nothing set", "", {}, 800, 480},
+        {"Xft.dpi 192", "Xft.antialias:\t1\nXft.dpi:\t192\n", {}, 2},
+        {"Xft.dpi 144", "Xft.dpi:\t144\n", {}, 1},
+        {"GDK_SCALE 2", "", {{"GDK_SCALE", "2"}}, 2},
+        {"nothing set", "", {}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         session = startScaledGame("", LargeScreen, c.resources, c.environment);
         const xh::WindowGeometry where = session->window().geometry();
-        EXPECT_EQ(where.width, c.width);
-        EXPECT_EQ(where.height, c.height);
+        EXPECT_EQ(where.width, GamePictureWidth * c.scale);
+        EXPECT_EQ(where.height, GamePictureHeight * c.scale);
         xh::expectCleanExitOnClose(*session);
         EXPECT_EQ(session->process().log().find("does not fit"), std::string::npos);
         session.reset();

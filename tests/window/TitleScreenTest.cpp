@@ -3,10 +3,13 @@
 #include "BuiltGame.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
+#include "platform/WindowSettings.h"
 
 #include <gtest/gtest.h>
 
 using namespace veltrisa::xharness;
+using veltrisa::GamePictureHeight;
+using veltrisa::GamePictureWidth;
 using namespace std::chrono_literals;
 
 namespace {
@@ -21,8 +24,8 @@ std::string describe(const ImageDifference& difference) {
 
 TEST(TitleScreen, FirstFramesAreTheTitlePictureExactly) {
     const RgbaImage title = loadPng(SourceImagesFolder + "/veltrisa.png");
-    ASSERT_EQ(title.width, 800);
-    ASSERT_EQ(title.height, 480);
+    ASSERT_EQ(title.width, GamePictureWidth);
+    ASSERT_EQ(title.height, GamePictureHeight);
 
     const std::unique_ptr<GameSession> session = startBuiltGame();
     WindowDriver& window = session->window();

@@ -48,6 +48,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "platform/WindowSettings.h"
 #include "support/CpuCanvas.h"
 #include "support/TestImages.h"
 #include "view/BoardDraws.h"
@@ -137,7 +138,7 @@ ExpectedScreen crownPromptOfSeed(std::uint64_t seed) {
     fillGrid(game->world.riseOffsets, RiseAtRest);
     game->state = StateCrown;
     auto scene = std::make_unique<FrameScene>();
-    runFrame(*game, FrameInput{}, random, 0.0F, *scene);
+    runGameFrame(*game, FrameInput{}, random, 0.0F, *scene);
 
     ExpectedScreen expected;
     expected.creatureX = game->world.roster.slots[0].x;
@@ -171,8 +172,8 @@ void playTheFirstMinute(xh::GameSession& session) {
     xh::WindowDriver& window = session.window();
     EXPECT_EQ(window.title(), "Veltrisa");
     const xh::WindowGeometry geometry = window.geometry();
-    EXPECT_EQ(geometry.width, 800);
-    EXPECT_EQ(geometry.height, 480);
+    EXPECT_EQ(geometry.width, GamePictureWidth);
+    EXPECT_EQ(geometry.height, GamePictureHeight);
 
     const xh::RgbaImage title = xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png");
     const xh::RgbaImage first = window.grab();
@@ -449,8 +450,8 @@ TEST_F(UnpackedGame, WindowsZipTakesTheDisplaysDotsPerInchUnderWine) {
         xh::WindowDriver& window = session->window();
         const xh::WindowGeometry where = window.geometry();
         std::cout << "Wine, " << c.what << ": a " << where.width << " by " << where.height << " window\n";
-        EXPECT_EQ(where.width, 800 * c.scale);
-        EXPECT_EQ(where.height, 480 * c.scale);
+        EXPECT_EQ(where.width, GamePictureWidth * c.scale);
+        EXPECT_EQ(where.height, GamePictureHeight * c.scale);
         if (c.scale == 2 && c.arguments.empty()) pressOnTheFirstCreature(window, c.scale);
         xh::expectCleanExitOnClose(*session);
         session.reset();

@@ -4,12 +4,15 @@
 #include "BuiltGame.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
+#include "platform/WindowSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 
 using namespace veltrisa::xharness;
+using veltrisa::GamePictureHeight;
+using veltrisa::GamePictureWidth;
 using namespace std::chrono_literals;
 
 namespace {
@@ -49,8 +52,8 @@ TEST_F(GameWindowTest, OpensTitledFixedSizeWindowAndClosesPromptlyAfterPointerFl
     WindowDriver& window = session->window();
     EXPECT_EQ(window.title(), "Veltrisa");
     const WindowGeometry where = window.geometry();
-    EXPECT_EQ(where.width, 800);
-    EXPECT_EQ(where.height, 480);
+    EXPECT_EQ(where.width, GamePictureWidth);
+    EXPECT_EQ(where.height, GamePictureHeight);
     saveScreenshot();
 
     // 400 distinct points on a 20 by 20 grid across the window, sent without

@@ -6,12 +6,15 @@
 #include "GameDriving.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
+#include "platform/WindowSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 using namespace veltrisa::xharness;
+using veltrisa::GamePictureHeight;
+using veltrisa::GamePictureWidth;
 
 namespace {
 
@@ -27,15 +30,15 @@ TEST_F(OpenedWindow, IsATitledFixedSizeWindowWithAClosingFrameAndNoResizing) {
     WindowDriver& window = session->window();
     EXPECT_EQ(window.title(), "Veltrisa");
     const WindowGeometry where = window.geometry();
-    EXPECT_EQ(where.width, 800);
-    EXPECT_EQ(where.height, 480);
+    EXPECT_EQ(where.width, GamePictureWidth);
+    EXPECT_EQ(where.height, GamePictureHeight);
 
     const WindowManagerHints hints = window.managerHints();
     ASSERT_TRUE(hints.minimumSize && hints.maximumSize) << "no size range: the window manager may resize it";
-    EXPECT_EQ(hints.minimumSize->x, 800);
-    EXPECT_EQ(hints.minimumSize->y, 480);
-    EXPECT_EQ(hints.maximumSize->x, 800);
-    EXPECT_EQ(hints.maximumSize->y, 480);
+    EXPECT_EQ(hints.minimumSize->x, GamePictureWidth);
+    EXPECT_EQ(hints.minimumSize->y, GamePictureHeight);
+    EXPECT_EQ(hints.maximumSize->x, GamePictureWidth);
+    EXPECT_EQ(hints.maximumSize->y, GamePictureHeight);
 
     ASSERT_TRUE(hints.motifFunctions && hints.motifDecorations) << "no Motif hints: the frame is the desktop's default";
     EXPECT_TRUE(*hints.motifFunctions & motif::FunctionClose) << "no close button";

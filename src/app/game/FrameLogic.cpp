@@ -24,7 +24,7 @@ void handleWindowEvents(Game& game, const FrameInput& input, RandomSource& rando
 }
 }  // namespace
 
-void runFrame(Game& game, const FrameInput& input, RandomSource& random, float crownSeconds, FrameScene& scene) {
+void runGameFrame(Game& game, const FrameInput& input, RandomSource& random, double crownSeconds, FrameScene& scene) {
     handleWindowEvents(game, input, random);
     growRiseOffsets(game.world.riseOffsets);
 

@@ -12,6 +12,6 @@ class RandomSource;
 // the game after this frame; each F5 outside the title makes a new world),
 // the rise-in growth, the board, the state handler, the re-arming of the
 // mouse latch, the panel and the status line. It allocates nothing.
-void runFrame(Game& game, const FrameInput& input, RandomSource& random, float crownSeconds, FrameScene& scene);
+void runGameFrame(Game& game, const FrameInput& input, RandomSource& random, double crownSeconds, FrameScene& scene);
 
 }  // namespace veltrisa

@@ -6,30 +6,16 @@
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
 #include "view/BoardProjection.h"
+#include "view/PanelDraws.h"
 #include "world/CreatureGeneration.h"
 
 namespace veltrisa {
 
 namespace {
 
-// The strip at the bottom of the panel that holds the five buttons.
-constexpr int StripLeft = 272;
-constexpr int StripRight = 520;
-constexpr int StripTop = 370;
-constexpr int StripBottom = 420;
-
-// A panel button: the inclusive pixel columns it spans and where it leads.
-struct PanelButton {
-    int left;
-    int right;
-    GameState next;
-};
-constexpr int ButtonTop = 380;
-constexpr int ButtonBottom = 411;
-constexpr PanelButton PanelButtons[] = {
-    {292, 323, StateMove},  {340, 372, StateMate},   {389, 420, StateKill},
-    {436, 468, StateCrown}, {484, 516, StateBrowse},
-};
+// Where each of the panel's buttons leads.
+constexpr GameState buttonLeadsTo[InfoPanel::PanelButtonCount] = {StateMove, StateMate, StateKill, StateCrown,
+                                                                  StateBrowse};
 
 struct Target {
     int x;
@@ -136,16 +122,13 @@ void pressWhileBrowsing(Game& game, const FrameInput& input) {
 void pressOnPanel(Game& game, const FrameInput& input) {
     const int mx = input.mouseX;
     const int my = input.mouseY;
-    if (mx < StripLeft || mx > StripRight || my < StripTop || my > StripBottom) {
+    if (!InfoPanel::inWindow(InfoPanel::buttonStripArea).contains(mx, my)) {
         finishPress(game, StateBrowse);  // outside the button strip: deselect
         return;
     }
-    if (my < ButtonTop || my > ButtonBottom) {
-        return;
-    }
-    for (const PanelButton& button : PanelButtons) {
-        if (mx >= button.left && mx <= button.right) {
-            finishPress(game, button.next);
+    for (int button = 0; button < InfoPanel::PanelButtonCount; ++button) {
+        if (InfoPanel::inWindow(InfoPanel::buttonAreas[button]).contains(mx, my)) {
+            finishPress(game, buttonLeadsTo[button]);
             return;
         }
     }

@@ -10,10 +10,10 @@ FrameLoop::FrameLoop(Game& game, RandomSource& random, const CrownClock& crownCl
 
 void FrameLoop::step() {
     const FrameInput input = input_.finishFrame();
-    veltrisa::runFrame(game_, input, random_, crownClock_.seconds(), scene_);
+    runGameFrame(game_, input, random_, crownClock_.seconds(), scene_);
 }
 
-bool FrameLoop::runFrame(Canvas& canvas) {
+bool FrameLoop::runAndDrawFrame(Canvas& canvas) {
     step();
     renderer_.draw(canvas, textures_, scene_);
     return !finished();

@@ -19,7 +19,7 @@ public:
     FrameLoop(Game& game, RandomSource& random, const CrownClock& crownClock, const SceneTextures& textures);
 
     void take(const WindowEvent& event) override { input_.take(event); }
-    bool runFrame(Canvas& canvas) override;
+    bool runAndDrawFrame(Canvas& canvas) override;
 
     // One frame of the game without painting it.
     void step();

@@ -8,7 +8,7 @@ void InputTranslator::take(const WindowEvent& event) {
     switch (event.kind) {
         case Kind::CloseRequested: closeRequested_ = true; break;
         case Kind::KeyPressed:
-            // Shift, Ctrl or Alt held with F5 still make a new world.
+            // F5 makes a new world with any modifier held, or none.
             if (event.key == WindowEvent::Key::F5) {
                 ++newWorldKeyPresses_;
             }

@@ -29,27 +29,16 @@ int scaleFromDpi(int dpi) {
     return scale >= 1 && scale <= LargestSensibleScale ? scale : 0;
 }
 
-int scaleFromXResources(const char* resources) {
-    if (resources == nullptr) return 0;
-    constexpr char Name[] = "Xft.dpi:";
-    for (const char* line = resources; *line != '\0';) {
-        const char* end = std::strchr(line, '\n');
-        if (end == nullptr) end = line + std::strlen(line);
-        if (std::strncmp(line, Name, sizeof Name - 1) == 0) {
-            const char* value = line + sizeof Name - 1;
-            while (value != end && (*value == ' ' || *value == '\t')) ++value;
-            const char* valueEnd = end;
-            while (valueEnd != value && (valueEnd[-1] == ' ' || valueEnd[-1] == '\t' || valueEnd[-1] == '\r')) {
-                --valueEnd;
-            }
-            // A fractional dpi (Xft.dpi: 144.5) counts by its whole part.
-            const char* point = std::find(value, valueEnd, '.');
-            const int dpi = wholeNumber(value, point);
-            return dpi < 0 ? 0 : scaleFromDpi(dpi);
-        }
-        line = *end == '\0' ? end : end + 1;
-    }
-    return 0;
+int scaleFromDpiText(const char* text) {
+    if (text == nullptr) return 0;
+    const char* const end = text + std::strlen(text);
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    const char* value = std::find_if_not(text, end, blank);
+    const char* valueEnd = end;
+    while (valueEnd != value && blank(valueEnd[-1])) --valueEnd;
+    // A fractional dpi (Xft.dpi: 144.5) counts by its whole part.
+    const int dpi = wholeNumber(value, std::find(value, valueEnd, '.'));
+    return dpi < 0 ? 0 : scaleFromDpi(dpi);
 }
 
 int scaleFromGdkScale(const char* value) {

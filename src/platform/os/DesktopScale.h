@@ -8,8 +8,9 @@ namespace veltrisa {
 // Dots per inch, 96 a step: 192 is 2, 144 is 1.
 int scaleFromDpi(int dpi);
 
-// The X resources (xrdb's RESOURCE_MANAGER text): its Xft.dpi line.
-int scaleFromXResources(const char* resources);
+// The text of a dots-per-inch setting (X's Xft.dpi): a whole number, a
+// fraction counted by its whole part, blanks around it ignored.
+int scaleFromDpiText(const char* text);
 
 // GDK_SCALE, the whole-number scale GTK desktops set.
 int scaleFromGdkScale(const char* value);

@@ -3,11 +3,15 @@
 // sure test. Its scale is what GTK desktops say in GDK_SCALE, else what the
 // session's X resources say in Xft.dpi.
 #include <X11/Xlib.h>
+#include <X11/Xresource.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "platform/os/DesktopScale.h"
 #include "platform/os/Display.h"
+#include "platform/os/XResources.h"
 
 namespace veltrisa {
 
@@ -24,6 +28,22 @@ bool displayAvailable(std::string& why) {
     }
     XCloseDisplay(display);
     return true;
+}
+
+int scaleFromXResources(const char* resources) {
+    if (resources == nullptr) return 0;
+    XrmInitialize();
+    XrmDatabase database = XrmGetStringDatabase(resources);
+    if (database == nullptr) return 0;
+    char* type = nullptr;
+    XrmValue value{};
+    int scale = 0;
+    if (XrmGetResource(database, "Xft.dpi", "Xft.Dpi", &type, &value) == True && value.addr != nullptr) {
+        // A string resource's bytes end in a zero; the copy never reads past them either way.
+        scale = scaleFromDpiText(std::string(value.addr, strnlen(value.addr, value.size)).c_str());
+    }
+    XrmDestroyDatabase(database);
+    return scale;
 }
 
 int desktopPreferredScale() {

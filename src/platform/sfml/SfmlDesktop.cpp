@@ -56,7 +56,7 @@ public:
             while (sfml::pollWindowEvent(window_, event)) {
                 client.take(inGamePixels(event, scale_));
             }
-            going = client.runFrame(canvas_);
+            going = client.runAndDrawFrame(canvas_);
             present();
         }
         window_.close();

@@ -61,7 +61,7 @@ EM_JS(void, listenToPagePointer, (), {
 // from when the port was made.
 class PageClock final : public CrownClock {
 public:
-    float seconds() const override { return static_cast<float>((emscripten_get_now() - start_) / 1000.0); }
+    double seconds() const override { return (emscripten_get_now() - start_) / 1000.0; }
 
 private:
     const double start_ = emscripten_get_now();
@@ -170,7 +170,7 @@ private:
     static void frame(void* self) {
         auto& port = *static_cast<WebPort*>(self);
         const double start = emscripten_get_now();
-        const bool going = port.client_->runFrame(port.canvas_);
+        const bool going = port.client_->runAndDrawFrame(port.canvas_);
         port.frameTimes_.add(emscripten_get_now() - start);
         if (!going) {
             emscripten_cancel_main_loop();
@@ -187,7 +187,7 @@ private:
         emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextRestored);
     }
 
-    // F5, with Ctrl or Shift or neither, is the game's: a new world, never
+    // F5, with any modifier or none, is the game's: a new world, never
     // a reload of the page. Every other key keeps what the browser does
     // with it.
     static EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
