@@ -64,6 +64,15 @@ public:
     // Runs frames until the client says the game is over or the window is
     // closed: the desktop from a blocking loop, a browser from its animation
     // callback (returning at once and going on from there).
+    //
+    // The pace is the port's: the window settings' frameRateLimit frames per
+    // second of wall time (60), whatever rate the platform's own loop or
+    // screen goes at, kept by FramePacer alike on every backend. A pass of
+    // the platform's loop runs the frames due then: on a screen faster than
+    // the game's rate some run none, and draw and present nothing (the
+    // window keeps the last frame shown); on a slower screen, or after a
+    // short stall, one may run two; a long gap (a hidden tab) never runs a
+    // burst of them. At the game's own rate every pass runs exactly one.
     virtual void run(FrameClient& client) = 0;
 
 protected:

@@ -20,6 +20,9 @@ struct WindowEvent {
         PointerMoved,
         ButtonPressed,
         ButtonReleased,
+        // The platform took a press back (a touch the browser kept for a
+        // gesture of its own): the button is up, and the press never acts.
+        ButtonCancelled,
         KeyPressed,
         FocusLost,
         FocusGained,
@@ -45,6 +48,9 @@ struct WindowEvent {
     }
     static constexpr WindowEvent buttonReleased(Button button, std::int32_t x, std::int32_t y) {
         return {Kind::ButtonReleased, x, y, button, Key::Other, {}};
+    }
+    static constexpr WindowEvent buttonCancelled(Button button) {
+        return {Kind::ButtonCancelled, 0, 0, button, Key::Other, {}};
     }
     static constexpr WindowEvent keyPressed(Key key, Modifiers modifiers = {}) {
         return {Kind::KeyPressed, 0, 0, Button::Other, key, modifiers};

@@ -17,6 +17,8 @@ struct WindowSettings {
     unsigned depthBits;
     unsigned stencilBits;
     unsigned antialiasingLevel;
+    // The game's frames per second of wall time, which the port's frame
+    // loop keeps (FramePacer); 0 runs a frame whenever the platform can.
     unsigned frameRateLimit;
 };
 

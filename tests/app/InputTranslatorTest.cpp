@@ -39,6 +39,7 @@ std::ostream& operator<<(std::ostream& out, const TranslationCase& c) { return o
 constexpr WindowEvent move(int x, int y) { return WindowEvent::pointerMoved(x, y); }
 constexpr WindowEvent press(int x, int y, Button b = Button::Left) { return WindowEvent::buttonPressed(b, x, y); }
 constexpr WindowEvent release(int x, int y, Button b = Button::Left) { return WindowEvent::buttonReleased(b, x, y); }
+constexpr WindowEvent cancel(Button b = Button::Left) { return WindowEvent::buttonCancelled(b); }
 constexpr WindowEvent key(Key k, WindowEvent::Modifiers m = {}) { return WindowEvent::keyPressed(k, m); }
 constexpr WindowEvent::Modifiers Shift{true, false, false, false};
 constexpr WindowEvent::Modifiers Control{false, true, false, false};
@@ -64,6 +65,16 @@ const TranslationCase Cases[] = {
       {{WindowEvent::focusGained()}, {false, 50, 60, 0, false}}}},
     {"PressThenLostFocusInOneFrameStillReadsTheTap",
      {{{press(50, 60), WindowEvent::focusLost()}, {true, 50, 60, 0, false}}, {{}, {false, 50, 60, 0, false}}}},
+    // A press the platform takes back (a touch kept for the browser's own
+    // gesture) never acts: not even the frame it came before reads it.
+    {"PressCancelledInItsFrameNeverReadsDown",
+     {{{press(50, 60), move(55, 65), cancel()}, {false, 55, 65, 0, false}}, {{}, {false, 55, 65, 0, false}}}},
+    {"CancelAfterThePressWasReadLetsGo",
+     {{{press(50, 60)}, {true, 50, 60, 0, false}}, {{cancel()}, {false, 50, 60, 0, false}}}},
+    {"AnotherButtonsCancelLeavesTheLeftHeld",
+     {{{press(50, 60), cancel(Button::Right)}, {true, 50, 60, 0, false}}, {{}, {true, 50, 60, 0, false}}}},
+    {"CancelledPressThenANewPressInOneFrameReadsTheNewOne",
+     {{{press(50, 60), cancel(), press(70, 80), release(70, 80)}, {true, 70, 80, 0, false}}}},
     // Only the pointer's motion and the left button tell where the pointer is.
     {"OtherButtonsNeitherPressNorReleaseNorMove",
      {{{press(10, 10, Button::Right), press(20, 20, Button::Middle), press(30, 30, Button::Other)},

@@ -16,6 +16,11 @@ checked against the frames the desktop game makes for the same seed
     seed's world and names the click points in clicks.txt);
   - a right-click opens no menu over the game, and a finger on it neither
     scrolls nor zooms the page;
+  - after left down, right down, left up, right up, the left button is up
+    (one click crowns a creature), and a press cancelled in its own frame
+    does nothing;
+  - with the browser's frame-rate limit off, the game still runs 60 frames
+    a second;
   - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
     never reloaded;
   - a lost WebGL context, once restored, draws the same frame as before;
@@ -44,8 +49,14 @@ WIDTH, HEIGHT = 800, 480
 # a machine shared with other builds can make Chromium many times slower.
 FRAME_TIMEOUT = 60.0
 
+# The canvas can be read only in an animation frame the game drew in: it
+# runs at its own 60 a second, and after a frame it did not draw, the
+# drawing buffer (not kept once shown) reads empty while the page still
+# shows the last frame. Its callback runs before these, being asked for
+# first, so a frame count that moved since the last look says it drew.
 READ_CANVAS = """
-new Promise(resolve => requestAnimationFrame(() => {
+new Promise(resolve => { const before = Module._veltrisa_web_frame_count(); const look = () => {
+    if (Module._veltrisa_web_frame_count() === before) return requestAnimationFrame(look);
     const gl = document.getElementById('canvas').getContext('webgl2');
     const pixels = new Uint8Array(%d * %d * 4);
     gl.readPixels(0, 0, %d, %d, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
@@ -54,7 +65,7 @@ new Promise(resolve => requestAnimationFrame(() => {
         text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
     }
     resolve(btoa(text));
-}))
+}; requestAnimationFrame(look); })
 """ % (WIDTH, HEIGHT, WIDTH, HEIGHT)
 
 # The comparison runs in the page, where it is quick, on every frame the
@@ -93,8 +104,11 @@ window.veltrisaWatch = (within, milliseconds) => new Promise(resolve => {
     const seen = new Uint8Array(width * height * 4), steps = new Uint8Array(width * height);
     const {base, others} = veltrisaExpected;
     const until = performance.now() + milliseconds;
-    let nearest = null;
+    let nearest = null, frames = Module._veltrisa_web_frame_count();
     const look = () => {
+        const drawn = Module._veltrisa_web_frame_count();
+        if (drawn === frames && performance.now() < until) return requestAnimationFrame(look);
+        frames = drawn;
         gl.readPixels(0, 0, width, height, gl.RGBA, gl.UNSIGNED_BYTE, seen);
         // GL counts rows from the bottom; the pictures from the top.
         const counts = new Array(256).fill(0);
@@ -309,6 +323,64 @@ class Leg:
             print(f"    {width}x{height} at devicePixelRatio {ratio}: {device_width:g}x{device_height:g} device pixels")
         self.browser.send("Emulation.clearDeviceMetricsOverride")
 
+    def chord_leaves_no_button_held_and_a_cancelled_press_never_acts(self):
+        # Left down, right down, left up, right up: the page sends the middle
+        # two as moves, whose `buttons` say the left went up.
+        self.open_game(f"{self.url}?seed={self.seed}")
+        self.browser.evaluate("document.addEventListener('pointerdown', e => window.veltrisaMouse = e.pointerId,"
+                              " {capture: true, once: true}), true")
+        x, y = self.clicks["title"]
+        at = dict(x=self.canvas_origin[0] + x + 0.5, y=self.canvas_origin[1] + y + 0.5, clickCount=1)
+        for kind, button, buttons in [("mousePressed", "left", 1), ("mousePressed", "right", 3),
+                                      ("mouseReleased", "left", 2), ("mouseReleased", "right", 0)]:
+            self.browser.send("Input.dispatchMouseEvent", type=kind, button=button, buttons=buttons, **at)
+        self.wait_for_frame(["crown-prompt.png"], "chord", tolerance=True)
+        # A press on the creature and its cancel in one frame (one task of
+        # the page's): nothing is crowned.
+        x, y = self.clicks["creature"]
+        self.browser.evaluate(f"""(() => {{
+            const canvas = document.getElementById('canvas'), shown = canvas.getBoundingClientRect();
+            const at = {{pointerId: veltrisaMouse, isPrimary: true, bubbles: true, cancelable: true,
+                         clientX: shown.left + {x + 0.5}, clientY: shown.top + {y + 0.5}}};
+            canvas.dispatchEvent(new PointerEvent('pointerdown', {{...at, button: 0, buttons: 1}}));
+            canvas.dispatchEvent(new PointerEvent('pointercancel', {{...at, button: -1, buttons: 0}}));
+            return true;
+        }})()""")
+        time.sleep(0.5)
+        self.wait_for_frame(["crown-prompt.png"], "cancelled-press", tolerance=True)
+        # One click crowns the creature, a second selects it.
+        self.click_game("creature")
+        time.sleep(0.2)
+        self.click_game("creature")
+        panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
+        difference = self.wait_for_frame(panels, "chord-then-click", tolerance=True)
+        print(f"    the click after the chord crowned the creature; its panel: {difference}")
+
+    def game_keeps_60_frames_a_second_on_a_faster_screen(self):
+        seconds = 4
+        with devtools.Browser(extra_flags=["--disable-gpu-vsync", "--disable-frame-rate-limit"]) as browser:
+            browser.navigate(f"{self.url}?seed={self.seed}")
+            browser.wait_for(f"({devtools.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
+            seen = browser.evaluate("""new Promise(resolve => {
+                const first = Module._veltrisa_web_frame_count(), from = performance.now();
+                let animationFrames = 0;
+                const count = () => {
+                    ++animationFrames;
+                    const elapsed = (performance.now() - from) / 1000;
+                    if (elapsed < %d) return requestAnimationFrame(count);
+                    resolve({frames: Module._veltrisa_web_frame_count() - first, animationFrames: animationFrames,
+                             seconds: elapsed});
+                };
+                requestAnimationFrame(count);
+            })""" % seconds)
+        frames, animation, elapsed = seen["frames"], seen["animationFrames"], seen["seconds"]
+        if frames > 62 * elapsed:
+            raise Failure(f"{frames} game frames in {elapsed:.2f} s ({frames / elapsed:.0f} a second) with "
+                          f"{animation / elapsed:.0f} animation frames a second")
+        faster = "" if animation > 62 * elapsed else " (this browser's animation frames were no faster than the game)"
+        print(f"    {frames / elapsed:.1f} game frames a second over {elapsed:.1f} s, at {animation / elapsed:.0f} "
+              f"animation frames a second{faster}")
+
     def missing_image_is_named_in_the_page(self):
         self.browser.navigate(f"{self.broken_url}?seed={self.seed}")
         message = self.browser.wait_for(
@@ -335,7 +407,9 @@ class Leg:
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
                   self.whole_game_plays_as_on_the_desktop, self.right_click_opens_no_menu_and_touch_never_scrolls,
                   self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
-                  self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
+                  self.canvas_covers_whole_device_pixels,
+                  self.chord_leaves_no_button_held_and_a_cancelled_press_never_acts,
+                  self.game_keeps_60_frames_a_second_on_a_faster_screen, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
         passed = failed = 0
         with devtools.Browser() as self.browser:

@@ -1,11 +1,15 @@
 // The page shows the canvas at any CSS size; a pointer on it must land on
 // the game pixel under it, whatever that size, and outside it where the
-// desktop's window would say outside. A tap is a click, and only F5 is the
-// game's key.
+// desktop's window would say outside. The left button is what the page's
+// `buttons` says, whatever order buttons go down and up in; one pointer
+// plays, and a press taken back never stays down. Only F5 is the game's key.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "platform/web/PageInput.h"
 
@@ -44,13 +48,120 @@ TEST(PageInput, PointerLandsOnTheGamePixelUnderItAtEveryShownSize) {
     EXPECT_EQ(pageToGamePixel(959.0, 960.0, 480), 479);
 }
 
-TEST(PageInput, ButtonsAsThePageNumbersThemATouchOrPenIsTheMainOne) {
-    EXPECT_EQ(pageButton(0), WindowEvent::Button::Left);
-    EXPECT_EQ(pageButton(1), WindowEvent::Button::Middle);
-    EXPECT_EQ(pageButton(2), WindowEvent::Button::Right);
-    EXPECT_EQ(pageButton(3), WindowEvent::Button::Other);
-    EXPECT_EQ(pageButton(-1), WindowEvent::Button::Other);
+// One pointer event of the page, as the game takes it: "press x y",
+// "release x y", "move x y", "cancel", or "-" for an event not the game's.
+struct PointerStep {
+    PagePointerEvent::Type type;
+    std::int32_t id;
+    bool primary;
+    std::int32_t buttons;
+    double x;
+    const char* game;
+};
+
+struct PointerSequence {
+    const char* what;
+    std::vector<PointerStep> steps;
+};
+
+std::ostream& operator<<(std::ostream& out, const PointerSequence& s) { return out << s.what; }
+
+using T = PagePointerEvent::Type;
+constexpr std::int32_t Mouse = 1;
+constexpr std::int32_t Pen = 2;
+constexpr std::int32_t Finger = 3;
+constexpr std::int32_t SecondFinger = 4;
+constexpr std::int32_t LaterFinger = 5;
+
+const PointerSequence PointerSequences[] = {
+    // A button that changes while another is held comes as a move.
+    {"chord: left down, right down, left up, right up, then a click",
+     {{T::Down, Mouse, true, 1, 10, "press 10 20"},
+      {T::Move, Mouse, true, 3, 11, "move 11 20"},
+      {T::Move, Mouse, true, 2, 12, "release 12 20"},
+      {T::Up, Mouse, true, 0, 13, "move 13 20"},
+      {T::LostCapture, Mouse, true, 0, 0, "-"},
+      {T::Down, Mouse, true, 1, 14, "press 14 20"},
+      {T::Up, Mouse, true, 0, 14, "release 14 20"},
+      {T::LostCapture, Mouse, true, 0, 0, "-"}}},
+    {"chord: right down, left down, right up, left up",
+     {{T::Down, Mouse, true, 2, 10, "move 10 20"},
+      {T::Move, Mouse, true, 3, 11, "press 11 20"},
+      {T::Move, Mouse, true, 1, 12, "move 12 20"},
+      {T::Up, Mouse, true, 0, 13, "release 13 20"}}},
+    {"a pen's barrel button: no press hovering, none while the tip touches, and the tip lifted with it held",
+     {{T::Down, Pen, true, 2, 10, "move 10 20"},
+      {T::Up, Pen, true, 0, 10, "move 10 20"},
+      {T::Down, Pen, true, 1, 11, "press 11 20"},
+      {T::Move, Pen, true, 3, 12, "move 12 20"},
+      {T::Move, Pen, true, 2, 13, "release 13 20"},
+      {T::Up, Pen, true, 0, 13, "move 13 20"}}},
+    // What the frame makes of a press and its cancel is the game's; here
+    // the cancel must follow the press, whichever way the page says it.
+    {"a touch cancelled at once, then a new touch",
+     {{T::Down, Finger, true, 1, 10, "press 10 20"},
+      {T::Cancel, Finger, true, 0, 10, "cancel"},
+      {T::LostCapture, Finger, true, 0, 0, "-"},
+      {T::Down, LaterFinger, true, 1, 30, "press 30 20"},
+      {T::Up, LaterFinger, true, 0, 30, "release 30 20"}}},
+    {"the capture lost while the button is held: no press until it is let go",
+     {{T::Down, Mouse, true, 1, 10, "press 10 20"},
+      {T::LostCapture, Mouse, true, 1, 10, "cancel"},
+      {T::Move, Mouse, true, 1, 11, "move 11 20"},
+      {T::Up, Mouse, true, 0, 12, "move 12 20"},
+      {T::Down, Mouse, true, 1, 13, "press 13 20"}}},
+    {"a second finger is never the game's, even once the first has lifted",
+     {{T::Down, Finger, true, 1, 10, "press 10 20"},
+      {T::Down, SecondFinger, false, 1, 50, "-"},
+      {T::Move, SecondFinger, false, 1, 51, "-"},
+      {T::Move, Finger, true, 1, 11, "move 11 20"},
+      {T::Up, Finger, true, 0, 12, "release 12 20"},
+      {T::Move, SecondFinger, false, 1, 52, "-"},
+      {T::Up, SecondFinger, false, 0, 53, "-"}}},
+    // The mouse and a finger are each primary of their kind.
+    {"while the mouse holds the button, a finger plays no part",
+     {{T::Down, Mouse, true, 1, 10, "press 10 20"},
+      {T::Down, Finger, true, 1, 50, "-"},
+      {T::Cancel, Finger, true, 0, 50, "-"},
+      {T::Up, Mouse, true, 0, 11, "release 11 20"}}},
+};
+
+std::string gameEvent(const WindowEvent& event) {
+    using Kind = WindowEvent::Kind;
+    const std::string at = " " + std::to_string(event.x) + " " + std::to_string(event.y);
+    const bool left = event.button == WindowEvent::Button::Left;
+    switch (event.kind) {
+        case Kind::PointerMoved: return "move" + at;
+        case Kind::ButtonPressed: return (left ? "press" : "press of another button") + at;
+        case Kind::ButtonReleased: return (left ? "release" : "release of another button") + at;
+        case Kind::ButtonCancelled: return left ? "cancel" : "cancel of another button";
+        default: return "not a pointer event";
+    }
 }
+
+class PointerSequenceTest : public ::testing::TestWithParam<PointerSequence> {};
+
+TEST_P(PointerSequenceTest, TheLeftButtonFollowsButtonsAndOnlyOnePointerPlays) {
+    PagePointer pointer;
+    int number = 0;
+    for (const PointerStep& step : GetParam().steps) {
+        PagePointerEvent event;
+        event.type = step.type;
+        event.pointerId = step.id;
+        event.isPrimary = step.primary;
+        event.buttons = step.buttons;
+        event.x = step.x + 0.5;
+        event.y = 20.5;
+        event.shownWidth = 800.0;
+        event.shownHeight = 480.0;
+        WindowEvent out;
+        const std::string taken = pointer.read(event, out) ? gameEvent(out) : "-";
+        EXPECT_EQ(taken, step.game) << "event " << number;
+        ++number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PageInput, PointerSequenceTest, ::testing::ValuesIn(PointerSequences));
 
 TEST(PageInput, OnlyF5IsTheGamesKey) {
     EXPECT_EQ(pageKey("F5"), WindowEvent::Key::F5);

@@ -24,6 +24,11 @@ void InputTranslator::take(const WindowEvent& event) {
                 mouse_.leftReleased(event.x, event.y);
             }
             break;
+        case Kind::ButtonCancelled:
+            if (left) {
+                mouse_.leftCancelled();
+            }
+            break;
         case Kind::FocusLost: mouse_.focusLost(); break;
         case Kind::FocusGained: break;
     }

@@ -18,6 +18,11 @@ void MouseTracker::leftReleased(std::int32_t x, std::int32_t y) {
     down_ = false;
 }
 
+void MouseTracker::leftCancelled() {
+    down_ = false;
+    pressedSinceFrame_ = false;
+}
+
 void MouseTracker::focusLost() { down_ = false; }
 
 }  // namespace veltrisa

@@ -11,6 +11,9 @@ public:
     void pointerMoved(std::int32_t x, std::int32_t y);
     void leftPressed(std::int32_t x, std::int32_t y);
     void leftReleased(std::int32_t x, std::int32_t y);
+    // A press taken back lets go of the button and is forgotten, even by a
+    // frame that has not yet read it.
+    void leftCancelled();
     // Losing focus lets go of the button: its release may go to another window.
     void focusLost();
 

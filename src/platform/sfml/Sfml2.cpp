@@ -53,7 +53,7 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     // SFML 2.5 on X11 centres the window's height on the desktop's width, so
     // a window enlarged with --scale hangs off the bottom of the screen.
     centreOnDesktop(window, settings);
-    window.setFramerateLimit(settings.frameRateLimit);
+    // No frame-rate limit of SFML's: the port's loop keeps the game's pace.
 }
 
 bool pollWindowEvent(sf::Window& window, WindowEvent& event) {

@@ -53,7 +53,7 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     // of the screen less half the window, so most of it hangs off the lower
     // right.
     centreOnDesktop(window, settings);
-    window.setFramerateLimit(settings.frameRateLimit);
+    // No frame-rate limit of SFML's: the port's loop keeps the game's pace.
 }
 
 bool pollWindowEvent(sf::Window& window, WindowEvent& event) {

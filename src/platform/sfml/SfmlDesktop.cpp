@@ -1,10 +1,13 @@
 // The desktop platform on SFML: one window, its events, the frame drawn
 // straight into it or, enlarged, into an off-screen picture shown scaled by
-// whole pixels, and a blocking frame loop.
+// whole pixels, and a blocking frame loop that sleeps between frames.
+#include <chrono>
 #include <iostream>
 
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/System/Sleep.hpp>
 
+#include "platform/FramePacer.h"
 #include "platform/PlatformPort.h"
 #include "platform/RgbaImage.h"
 #include "platform/SteadyClock.h"
@@ -24,6 +27,7 @@ public:
 
     bool openWindow(const WindowSettings& settings, int scale) override {
         scale_ = scale;
+        framesPerSecond_ = settings.frameRateLimit;
         if (scale_ > 1) {
             if (sfml::makeRenderTexture(picture_, settings.width, settings.height)) {
                 // Nearest-pixel sampling: enlarged, each game pixel is a block.
@@ -47,7 +51,14 @@ public:
     Canvas& canvas() override { return canvas_; }
     const CrownClock& clock() const override { return clock_; }
 
+    // The game's pace (FramePacer): each pass runs the frames due, shows
+    // the last of them, and sleeps until the next falls due.
     void run(FrameClient& client) override {
+        FramePacer pacer(framesPerSecond_);
+        const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+        const auto now = [&start] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        };
         bool going = true;
         while (going && window_.isOpen()) {
             // Every pending event is taken each frame: motion events pile
@@ -56,8 +67,17 @@ public:
             while (sfml::pollWindowEvent(window_, event)) {
                 client.take(inGamePixels(event, scale_));
             }
-            going = client.runAndDrawFrame(canvas_);
-            present();
+            const int due = pacer.framesDue(now());
+            for (int frame = 0; frame < due && going; ++frame) {
+                going = client.runAndDrawFrame(canvas_);
+            }
+            if (due > 0) {
+                present();
+            }
+            const double wait = pacer.nextFrameAt() - now();
+            if (going && wait > 0.0) {
+                sf::sleep(sf::seconds(static_cast<float>(wait)));
+            }
         }
         window_.close();
     }
@@ -78,6 +98,7 @@ private:
     // Started with the port, before the window opens; never restarted.
     SteadyClock clock_;
     int scale_ = 1;
+    unsigned framesPerSecond_ = 0;
     sf::RenderWindow window_;
     // The frame at game size, made only when the window is enlarged.
     sf::RenderTexture picture_;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "platform/WindowSettings.h"
+
 namespace veltrisa::web {
 
 std::int32_t pageToGamePixel(double offset, double shownExtent, unsigned gameExtent) {
@@ -17,13 +19,45 @@ std::int32_t pageToGamePixel(double offset, double shownExtent, unsigned gameExt
     return static_cast<std::int32_t>(std::fmax(-Farthest, std::fmin(Farthest, pixel)));
 }
 
-WindowEvent::Button pageButton(int button) {
-    switch (button) {
-        case 0: return WindowEvent::Button::Left;
-        case 1: return WindowEvent::Button::Middle;
-        case 2: return WindowEvent::Button::Right;
-        default: return WindowEvent::Button::Other;
+bool PagePointer::read(const PagePointerEvent& event, WindowEvent& out) {
+    using Type = PagePointerEvent::Type;
+    if (!event.isPrimary || (held_ && event.pointerId != holder_)) {
+        return false;
     }
+    if (event.type == Type::Cancel || event.type == Type::LostCapture) {
+        // The page lets go of the capture after every release too.
+        if (!held_) {
+            return false;
+        }
+        held_ = false;
+        cancelled_ = true;
+        cancelledId_ = holder_;
+        out = WindowEvent::buttonCancelled(WindowEvent::Button::Left);
+        return true;
+    }
+    const std::int32_t x = pageToGamePixel(event.x, event.shownWidth, GameWindowSettings.width);
+    const std::int32_t y = pageToGamePixel(event.y, event.shownHeight, GameWindowSettings.height);
+    const bool left = (event.buttons & 1) != 0;
+    if (cancelled_ && event.pointerId == cancelledId_) {
+        // A button still held after its press was taken back presses
+        // nothing until it is let go.
+        cancelled_ = left;
+        if (left) {
+            out = WindowEvent::pointerMoved(x, y);
+            return true;
+        }
+    }
+    if (left && !held_) {
+        held_ = true;
+        holder_ = event.pointerId;
+        out = WindowEvent::buttonPressed(WindowEvent::Button::Left, x, y);
+    } else if (!left && held_) {
+        held_ = false;
+        out = WindowEvent::buttonReleased(WindowEvent::Button::Left, x, y);
+    } else {
+        out = WindowEvent::pointerMoved(x, y);
+    }
+    return true;
 }
 
 WindowEvent::Key pageKey(const char* key) {

@@ -15,9 +15,47 @@ namespace veltrisa::web {
 // canvas not shown at all (zero extent) reads as -1.
 std::int32_t pageToGamePixel(double offset, double shownExtent, unsigned gameExtent);
 
-// A pointer event's button as the page numbers it (0 main, 1 middle,
-// 2 secondary); a touch and a pen's tip come as 0, so a tap is a click.
-WindowEvent::Button pageButton(int button);
+// A pointer event as the page hands it over (the mouse, a finger and a pen
+// alike), field for field.
+struct PagePointerEvent {
+    // Numbered as the page's script sends them (WebPort.cpp).
+    enum class Type : std::uint8_t { Down, Move, Up, Cancel, LostCapture };
+    Type type = Type::Move;
+    std::int32_t pointerId = 0;
+    bool isPrimary = true;
+    // The buttons held once the event has happened: 1 the main one (a
+    // mouse's left, a finger or a pen's tip touching), 2 the secondary (a
+    // right button, a pen's barrel button), 4 the middle one, ...
+    std::int32_t buttons = 0;
+    // CSS pixels from the canvas's top-left corner, and its shown size.
+    double x = 0.0;
+    double y = 0.0;
+    double shownWidth = 0.0;
+    double shownHeight = 0.0;
+};
+
+// The page's pointer events as the game's window events. The left button's
+// level is read from `buttons` on every event: a button that changes while
+// another is held comes as a move, not as a press or release of its own.
+// One pointer plays: the primary one (a second finger never does), and
+// while it holds the button, no other. A cancel, or the page losing the
+// pointer's capture, while it holds the button takes the press back, so
+// that it never acts; a button still held then presses nothing until it is
+// let go.
+class PagePointer {
+public:
+    // False for an event the game has no use for; otherwise `out` is the
+    // game's event, and the page keeps the browser from acting on it
+    // (and captures the pointer on a press).
+    bool read(const PagePointerEvent& event, WindowEvent& out);
+
+private:
+    bool held_ = false;
+    std::int32_t holder_ = 0;
+    // A pointer whose press was taken back, until it shows the button up.
+    bool cancelled_ = false;
+    std::int32_t cancelledId_ = 0;
+};
 
 // A key the page names ("F5", "a", "Enter", ...) as the game's key.
 WindowEvent::Key pageKey(const char* key);

@@ -2,6 +2,7 @@
 // WebGL 2; the page's pointer, keys and focus become the game's events; the
 // browser's animation frames run the game's frames.
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 #include <emscripten/html5.h>
 #include <malloc.h>
 
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "platform/CrownClock.h"
+#include "platform/FramePacer.h"
 #include "platform/PlatformPort.h"
 #include "platform/RgbaImage.h"
 #include "platform/web/PageInput.h"
@@ -27,33 +29,26 @@ EM_JS(int, pageDeviceWidth, (), { return Math.round(window.innerWidth * (window.
 EM_JS(int, pageDeviceHeight, (), { return Math.round(window.innerHeight * (window.devicePixelRatio || 1)); });
 
 // Pointer events cover the mouse, touch and a pen alike; html5.h has none,
-// so the listeners are the page's own and hand each event to the game with
-// the canvas's shown size, whatever CSS made it. A press captures the
-// pointer, so that a drag leaving the canvas still reports where it is and
-// its release. Only the first finger of a touch plays; the page neither
-// scrolls nor zooms under it (the canvas's CSS says touch-action: none) and
-// shows no menu on a right-click.
+// so the listeners are the page's own. They hand every pointer event to the
+// game as it is, with where it lies on the canvas and the canvas's shown
+// size, whatever CSS made it; the game says which are its own (PagePointer).
+// Those the browser does not act on, and a press captures the pointer, so
+// that a drag leaving the canvas still reports where it is and its release.
+// The page neither scrolls nor zooms under a finger (the canvas's CSS says
+// touch-action: none) and shows no menu on a right-click.
 EM_JS(void, listenToPagePointer, (), {
     var canvas = Module["canvas"];
-    function send(kind, e, button) {
-        if (!e.isPrimary) return;
+    var types = [ "pointerdown", "pointermove", "pointerup", "pointercancel", "lostpointercapture" ];
+    function forward(e) {
         var shown = canvas.getBoundingClientRect();
-        _veltrisa_web_pointer(kind, button, e.clientX - shown.left, e.clientY - shown.top, shown.width, shown.height);
-        e.preventDefault();
+        if (_veltrisa_web_pointer(types.indexOf(e.type), e.pointerId, e.isPrimary, e.buttons, e.clientX - shown.left,
+                                  e.clientY - shown.top, shown.width, shown.height)) {
+            e.preventDefault();
+            if (e.type == "pointerdown") canvas.setPointerCapture(e.pointerId);
+        }
     }
-    function pressed(e) {
-        if (e.isPrimary) canvas.setPointerCapture(e.pointerId);
-        send(1, e, e.button);
-    }
-    function moved(e) { send(0, e, -1); }
-    function released(e) { send(2, e, e.button); }
-    // A touch the browser takes back (a system gesture) lets go of the button.
-    function cancelled(e) { send(2, e, 0); }
     function noMenu(e) { e.preventDefault(); }
-    canvas.addEventListener("pointerdown", pressed);
-    canvas.addEventListener("pointermove", moved);
-    canvas.addEventListener("pointerup", released);
-    canvas.addEventListener("pointercancel", cancelled);
+    for (var i = 0; i < types.length; ++i) canvas.addEventListener(types[i], forward);
     canvas.addEventListener("contextmenu", noMenu);
 });
 
@@ -67,8 +62,9 @@ private:
     const double start_ = emscripten_get_now();
 };
 
-// How long the last frames took to run and draw, for the figures script; a
-// fixed ring, so keeping it allocates nothing.
+// How many game frames have run, and how long the last ones took to run and
+// draw, for the figures script and the browser tests; a fixed ring, so
+// keeping it allocates nothing.
 class FrameTimes {
 public:
     void add(double milliseconds) {
@@ -135,6 +131,7 @@ public:
             std::cerr << "veltrisa: this browser offers the page no WebGL 2\n";
             return false;
         }
+        framesPerSecond_ = settings.frameRateLimit;
         emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
                                            static_cast<int>(settings.height));
         if (!canvas_.start()) {
@@ -150,12 +147,15 @@ public:
     Canvas& canvas() override { return canvas_; }
     const CrownClock& clock() const override { return clock_; }
 
-    // The browser calls each frame from its animation frames; this returns
-    // to it at once. Everything main made stays: the main loop never lets
-    // main's stack unwind.
+    // The browser's animation frames run the game's frames at the game's
+    // own pace (FramePacer), whatever the screen's refresh rate; this
+    // returns to the browser at once. Everything main made stays: main's
+    // stack is never unwound.
     void run(FrameClient& client) override {
         client_ = &client;
-        emscripten_set_main_loop_arg(&WebPort::frame, this, 0, EM_TRUE);
+        pacer_ = FramePacer(framesPerSecond_);
+        emscripten_request_animation_frame_loop(&WebPort::animationFrame, this);
+        emscripten_unwind_to_js_event_loop();
     }
 
     void take(const WindowEvent& event) {
@@ -164,17 +164,31 @@ public:
         }
     }
 
+    bool takePointer(const web::PagePointerEvent& event) {
+        WindowEvent taken;
+        if (!pointer_.read(event, taken)) {
+            return false;
+        }
+        take(taken);
+        return true;
+    }
+
     const FrameTimes& frameTimes() const { return frameTimes_; }
 
 private:
-    static void frame(void* self) {
+    // An animation frame that runs no game frame draws nothing either: the
+    // canvas, left untouched, is not presented again, and the page keeps
+    // showing the last frame drawn.
+    static EM_BOOL animationFrame(double milliseconds, void* self) {
         auto& port = *static_cast<WebPort*>(self);
-        const double start = emscripten_get_now();
-        const bool going = port.client_->runAndDrawFrame(port.canvas_);
-        port.frameTimes_.add(emscripten_get_now() - start);
-        if (!going) {
-            emscripten_cancel_main_loop();
+        const int due = port.pacer_.framesDue(milliseconds / 1000.0);
+        bool going = true;
+        for (int frame = 0; frame < due && going; ++frame) {
+            const double start = emscripten_get_now();
+            going = port.client_->runAndDrawFrame(port.canvas_);
+            port.frameTimes_.add(emscripten_get_now() - start);
         }
+        return going ? EM_TRUE : EM_FALSE;
     }
 
     void listen() {
@@ -236,6 +250,9 @@ private:
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     web::WebCanvas canvas_;
     FrameClient* client_ = nullptr;
+    web::PagePointer pointer_;
+    unsigned framesPerSecond_ = 0;
+    FramePacer pacer_{0};
     FrameTimes frameTimes_;
 };
 
@@ -248,21 +265,24 @@ std::unique_ptr<Port> makePlatformPort() { return std::make_unique<WebPort>(); }
 // Called by the page's script, never by the game's code.
 extern "C" {
 
-// A pointer event on the canvas: kind 0 moved, 1 pressed, 2 released; the
-// position in CSS pixels from the canvas's corner, and its shown size.
-EMSCRIPTEN_KEEPALIVE void veltrisa_web_pointer(int kind, int button, double x, double y, double shownWidth,
-                                               double shownHeight) {
+// A pointer event on the canvas, its type numbered as PagePointerEvent's;
+// true when it is the game's.
+EMSCRIPTEN_KEEPALIVE int veltrisa_web_pointer(int type, int pointerId, int isPrimary, int buttons, double x, double y,
+                                              double shownWidth, double shownHeight) {
     using namespace veltrisa;
-    if (thePort == nullptr) {
-        return;
+    if (thePort == nullptr || type < 0 || type > static_cast<int>(web::PagePointerEvent::Type::LostCapture)) {
+        return 0;
     }
-    const std::int32_t gameX = web::pageToGamePixel(x, shownWidth, GameWindowSettings.width);
-    const std::int32_t gameY = web::pageToGamePixel(y, shownHeight, GameWindowSettings.height);
-    switch (kind) {
-        case 1: thePort->take(WindowEvent::buttonPressed(web::pageButton(button), gameX, gameY)); break;
-        case 2: thePort->take(WindowEvent::buttonReleased(web::pageButton(button), gameX, gameY)); break;
-        default: thePort->take(WindowEvent::pointerMoved(gameX, gameY)); break;
-    }
+    web::PagePointerEvent event;
+    event.type = static_cast<web::PagePointerEvent::Type>(type);
+    event.pointerId = pointerId;
+    event.isPrimary = isPrimary != 0;
+    event.buttons = buttons;
+    event.x = x;
+    event.y = y;
+    event.shownWidth = shownWidth;
+    event.shownHeight = shownHeight;
+    return thePort->takePointer(event) ? 1 : 0;
 }
 
 // The figures script's view of the frames: how many have run, how long one
