@@ -30,6 +30,7 @@ where BROKEN_URL serves the same zip without images/gui.png.
 """
 
 import base64
+import functools
 import os
 import sys
 import time
@@ -37,6 +38,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
+import page_checks  # noqa: E402
 from pictures import Difference, Picture, read_png, write_png  # noqa: E402
 
 WIDTH, HEIGHT = 800, 480
@@ -337,6 +339,8 @@ class Leg:
                   self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
                   self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
+        # The page around the game: its own checks, in a file of their own.
+        checks += [functools.update_wrapper(functools.partial(check, self), check) for check in page_checks.CHECKS]
         passed = failed = 0
         with devtools.Browser() as self.browser:
             for check in checks:
