@@ -148,6 +148,11 @@ public:
         }
         emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
                                            static_cast<int>(settings.height));
+        // Lost since the shaders were sent, its event not yet come: the
+        // canvas waits for the context as it will once the event comes.
+        if (emscripten_is_webgl_context_lost(context_) != EM_FALSE) {
+            canvas_.contextLost();
+        }
         if (!canvas_.start(settings.width, settings.height)) {
             return false;
         }
