@@ -315,7 +315,7 @@ def failed_starts_are_said_in_the_page(leg):
         cases = [("veltrisa.wasm missing", sites.url("no-wasm"), None, "veltrisa.wasm could not be loaded"),
                  ("veltrisa.js missing", sites.url("no-js"), None, "veltrisa.js could not be loaded"),
                  ("veltrisa.wasm never answers", sites.url("hold-wasm"), None, "veltrisa.wasm did not answer"),
-                 ("veltrisa.js never answers", sites.url("hold-js"), None, "veltrisa.js did not arrive"),
+                 ("veltrisa.js never answers", sites.url("hold-js"), None, "veltrisa.js did not answer"),
                  ("no WebGL 2", leg.url, NO_WEBGL2, "needs WebGL 2"),
                  ("the shaders refused", leg.url, SHADERS_REFUSED, "could not start")]
         failures = []
@@ -335,7 +335,12 @@ def failed_starts_are_said_in_the_page(leg):
                     failures.append(f"{what}: the canvas is shown beside the failure")
                     continue
                 lines = session.browser.evaluate(page_text("messages")).strip()
-                print(f"    {what}, in {took:.1f} s: \"{said.strip()}\"" + (f" / {lines}" if lines else ""))
+                # Where the page's own start went: its WebGL context holds
+                # the page up for as long as the browser takes to make it.
+                context = session.browser.evaluate(
+                    "(performance.getEntriesByName('veltrisa: WebGL context')[0] || {startTime: NaN}).startTime")
+                print(f"    {what}, in {took:.1f} s (the WebGL context at {context / 1000:.1f} s): "
+                      f"\"{said.strip()}\"" + (f" / {lines}" if lines else ""))
         if failures:
             raise Failure("; ".join(failures))
     finally:
