@@ -338,7 +338,7 @@ def failed_starts_are_said_in_the_page(leg):
                 # Where the page's own start went: its WebGL context holds
                 # the page up for as long as the browser takes to make it.
                 context = session.browser.evaluate(
-                    "(performance.getEntriesByName('veltrisa: WebGL context')[0] || {startTime: NaN}).startTime")
+                    "(performance.getEntriesByName('veltrisa: WebGL context')[0] || {startTime: -1000}).startTime")
                 print(f"    {what}, in {took:.1f} s (the WebGL context at {context / 1000:.1f} s): "
                       f"\"{said.strip()}\"" + (f" / {lines}" if lines else ""))
         if failures:
