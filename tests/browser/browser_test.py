@@ -286,7 +286,11 @@ class Leg:
                                                    (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
             self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                               deviceScaleFactor=ratio, mobile=False)
-            time.sleep(0.3)  # the page's own resize and ratio handlers run
+            # The page's own resize and ratio handlers run at the next frames
+            # once the page has its new size and ratio.
+            self.browser.wait_for(f"innerWidth === {width} && innerHeight === {height} &&"
+                                  f" devicePixelRatio === {ratio}", timeout=10, what=f"the page at {width}x{height}")
+            self.browser.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
             shown = self.browser.wait_for(
                 "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                 f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
