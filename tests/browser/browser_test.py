@@ -35,6 +35,7 @@ where BROKEN_URL serves the same zip without images/gui.png.
 """
 
 import base64
+import functools
 import os
 import sys
 import time
@@ -42,6 +43,7 @@ import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
+import page_checks  # noqa: E402
 from pictures import Difference, Picture, read_png, write_png  # noqa: E402
 
 WIDTH, HEIGHT = 800, 480
@@ -298,7 +300,11 @@ class Leg:
                                                    (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
             self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
                               deviceScaleFactor=ratio, mobile=False)
-            time.sleep(0.3)  # the page's own resize and ratio handlers run
+            # The page's own resize and ratio handlers run at the next frames
+            # once the page has its new size and ratio.
+            self.browser.wait_for(f"innerWidth === {width} && innerHeight === {height} &&"
+                                  f" devicePixelRatio === {ratio}", timeout=10, what=f"the page at {width}x{height}")
+            self.browser.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
             shown = self.browser.wait_for(
                 "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                 f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
@@ -411,6 +417,8 @@ class Leg:
                   self.chord_leaves_no_button_held_and_a_cancelled_press_never_acts,
                   self.game_keeps_60_frames_a_second_on_a_faster_screen, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
+        # The page around the game: its own checks, in a file of their own.
+        checks += [functools.update_wrapper(functools.partial(check, self), check) for check in page_checks.CHECKS]
         passed = failed = 0
         with devtools.Browser() as self.browser:
             for check in checks:

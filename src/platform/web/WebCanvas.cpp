@@ -1,6 +1,7 @@
 #include "platform/web/WebCanvas.h"
 
 #include <GLES3/gl3.h>
+#include <emscripten/emscripten.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -19,20 +20,21 @@ constexpr GLuint PositionAttribute = 0;
 constexpr GLuint TexelAttribute = 1;
 constexpr GLuint ColourAttribute = 2;
 
-// Game pixels to clip space (y down, as the game counts), and texels to
-// texture coordinates by the texture's own size, so that a texel's centre
-// is sampled at a pixel's centre.
+// Game pixels to clip space (y down, as the game counts) by half the
+// picture's size, and texels to texture coordinates by the texture's own
+// size, so that a texel's centre is sampled at a pixel's centre.
 constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 texel;
 layout(location = 2) in vec4 colour;
 uniform vec2 textureSize;
+uniform vec2 halfView;
 out vec2 uv;
 out vec4 tint;
 void main() {
     uv = texel / textureSize;
     tint = colour;
-    gl_Position = vec4(position.x / 400.0 - 1.0, 1.0 - position.y / 240.0, 0.0, 1.0);
+    gl_Position = vec4(position.x / halfView.x - 1.0, 1.0 - position.y / halfView.y, 0.0, 1.0);
 }
 )";
 
@@ -67,6 +69,16 @@ void reportRefusedShader(GLuint shader) {
 
 float channel(std::uint8_t value) { return static_cast<float>(value) / 255.0F; }
 
+// The page shows the canvas from its first frame on, drawn in the same
+// animation frame as this call: the browser shows the page's change and the
+// frame together.
+EM_JS(void, tellPageFirstFrame, (), {
+    if (Module["veltrisaFirstFrame"]) Module["veltrisaFirstFrame"]();
+});
+
+// The largest texture every WebGL 2 context takes; a context may offer more.
+constexpr GLint LeastLargestTexture = 2048;
+
 }  // namespace
 
 // The browser compiles and links in its GPU process while the page goes on;
@@ -74,7 +86,7 @@ float channel(std::uint8_t value) { return static_cast<float>(value) / 255.0F; }
 // as there is a context, and its answer read only when the first picture is
 // to be drawn: the pictures are decoded meanwhile.
 void WebCanvas::startProgram() {
-    if (program_ != 0) {
+    if (program_ != 0 || lost_) {
         return;
     }
     vertexShader_ = compileShader(GL_VERTEX_SHADER, VertexShader);
@@ -102,10 +114,16 @@ bool WebCanvas::finishProgram() {
     return program_ != 0;
 }
 
-bool WebCanvas::start() { return makeGlObjects(); }
+bool WebCanvas::start(unsigned width, unsigned height) {
+    width_ = width;
+    height_ = height;
+    started_ = true;
+    return lost_ || makeGlObjects();
+}
 
 void WebCanvas::contextLost() {
     // Every GL name died with the context; the pictures stay.
+    lost_ = true;
     ready_ = false;
     program_ = vertexArray_ = buffer_ = 0;
     vertexShader_ = fragmentShader_ = 0;
@@ -114,7 +132,14 @@ void WebCanvas::contextLost() {
     }
 }
 
-bool WebCanvas::contextRestored() { return makeGlObjects(); }
+bool WebCanvas::contextRestored() {
+    lost_ = false;
+    if (!started_) {
+        startProgram();
+        return true;
+    }
+    return makeGlObjects();
+}
 
 bool WebCanvas::makeGlObjects() {
     startProgram();
@@ -124,6 +149,9 @@ bool WebCanvas::makeGlObjects() {
     glUseProgram(program_);
     glUniform1i(glGetUniformLocation(program_, "picture"), 0);
     textureSize_ = glGetUniformLocation(program_, "textureSize");
+    glUniform2f(glGetUniformLocation(program_, "halfView"), static_cast<float>(width_) / 2.0F,
+                static_cast<float>(height_) / 2.0F);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture_);
 
     glGenVertexArrays(1, &vertexArray_);
     glBindVertexArray(vertexArray_);
@@ -149,7 +177,7 @@ bool WebCanvas::makeGlObjects() {
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glViewport(0, 0, 800, 480);
+    glViewport(0, 0, static_cast<GLsizei>(width_), static_cast<GLsizei>(height_));
     glActiveTexture(GL_TEXTURE0);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 
@@ -176,8 +204,9 @@ TextureId WebCanvas::addTexture(const RgbaImage& picture) {
     if (picture.empty()) {
         return TextureId{};
     }
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    // Without a context yet (lost at the start) only what every context
+    // takes is taken.
+    const GLint largest = ready_ ? largestTexture_ : LeastLargestTexture;
     if (picture.width > static_cast<unsigned>(largest) || picture.height > static_cast<unsigned>(largest)) {
         return TextureId{};
     }
@@ -194,6 +223,10 @@ void WebCanvas::clear(Rgba colour) {
     }
     glClearColor(channel(colour.r), channel(colour.g), channel(colour.b), channel(colour.a));
     glClear(GL_COLOR_BUFFER_BIT);
+    if (!drawnOnce_) {
+        drawnOnce_ = true;
+        tellPageFirstFrame();
+    }
 }
 
 void WebCanvas::drawTriangles(TextureId texture, const Vertex* vertices, std::size_t count) {

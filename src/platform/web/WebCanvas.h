@@ -9,13 +9,16 @@
 
 namespace veltrisa::web {
 
-// The canvas on WebGL 2: the page's 800 by 480 drawing buffer, textures
-// sampled nearest-pixel and clamped to their edges, and triangles blended
+// The canvas on WebGL 2: the page's drawing buffer at the game's own size,
+// one game pixel to a buffer pixel, textures sampled nearest-pixel and clamped to their edges, and triangles blended
 // as the desktop blends them (straight alpha for colour; alpha added as
 // src + dst * (1 - src.a)). The browser may drop the GL context at any
 // time and give a new one later: the canvas keeps every picture it was
 // given, and makes its program, buffer and textures again from them, under
-// the same texture ids.
+// the same texture ids. The context may already be lost when the game
+// starts: the canvas then takes its pictures all the same and draws once
+// the context is back. The page shows the canvas only once its first frame
+// is drawn: the canvas tells it so.
 class WebCanvas final : public Canvas {
 public:
     WebCanvas() = default;
@@ -25,11 +28,14 @@ public:
     // Asks the current context for the game's shader program, without
     // waiting for it.
     void startProgram();
-    // Makes the GL objects in the current context; false when it cannot.
-    bool start();
+    // Makes the GL objects in the current context for a picture of the
+    // given size (in game pixels); false when it cannot. With the context
+    // lost they are made when it comes back.
+    bool start(unsigned width, unsigned height);
     // The context is gone: nothing is drawn until it comes back.
     void contextLost();
-    // A new context is current: every GL object is made again.
+    // A new context is current: every GL object is made again (the program
+    // only, when the game has not started the canvas yet).
     bool contextRestored();
 
     TextureId addTexture(const RgbaImage& picture) override;
@@ -56,7 +62,13 @@ private:
     std::uint32_t vertexArray_ = 0;
     std::uint32_t buffer_ = 0;
     std::int32_t textureSize_ = -1;
+    std::int32_t largestTexture_ = 0;
+    unsigned width_ = 0;
+    unsigned height_ = 0;
+    bool started_ = false;
+    bool lost_ = false;
     bool ready_ = false;
+    bool drawnOnce_ = false;
 };
 
 }  // namespace veltrisa::web

@@ -52,6 +52,12 @@ EM_JS(void, listenToPagePointer, (), {
     canvas.addEventListener("contextmenu", noMenu);
 });
 
+// The game has started and runs its frames from here on; a start that ends
+// before this is a failed one, said in the page.
+EM_JS(void, tellPageFramesBegin, (), {
+    if (Module["veltrisaFramesBegin"]) Module["veltrisaFramesBegin"]();
+});
+
 // Seconds from the browser's monotonic clock (performance.now), counted
 // from when the port was made.
 class PageClock final : public CrownClock {
@@ -86,29 +92,34 @@ WebPort* thePort = nullptr;
 
 class WebPort final : public Port {
 public:
-    // The context is the page's own, made before the program came (with
-    // the same attributes as here), and the game's shaders are sent to it
-    // at once: the browser compiles them while the game decodes its
-    // pictures.
+    // The context is the page's own, made before the program came: asking
+    // the canvas for one again hands back that same context, so its
+    // attributes are written once, in the page (index.html), and only what
+    // Emscripten itself reads is said here. The loss and restore handlers
+    // come before the context's first use: a context lost while the game
+    // loads is waited for, and the game carries on once it is back. The
+    // game's shaders are sent at once: the browser compiles them while the
+    // game decodes its pictures.
     WebPort() {
         thePort = this;
         EmscriptenWebGLContextAttributes attributes;
         emscripten_webgl_init_context_attributes(&attributes);
         attributes.majorVersion = 2;
         attributes.minorVersion = 0;
-        attributes.alpha = EM_FALSE;
-        attributes.depth = EM_FALSE;
-        attributes.stencil = EM_FALSE;
-        attributes.antialias = EM_FALSE;
-        attributes.premultipliedAlpha = EM_FALSE;
-        attributes.preserveDrawingBuffer = EM_FALSE;
         // WebGL 2 itself has all the game draws with. Turning on every
         // extension the browser offers would ask for each in turn, a
         // tenth of a second before the first frame.
         attributes.enableExtensionsByDefault = EM_FALSE;
         context_ = emscripten_webgl_create_context(CanvasSelector, &attributes);
-        if (context_ > 0) {
-            emscripten_webgl_make_context_current(context_);
+        if (context_ <= 0) {
+            return;
+        }
+        emscripten_set_webglcontextlost_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextLost);
+        emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextRestored);
+        emscripten_webgl_make_context_current(context_);
+        if (emscripten_is_webgl_context_lost(context_) != EM_FALSE) {
+            canvas_.contextLost();
+        } else {
             canvas_.startProgram();
         }
     }
@@ -134,7 +145,12 @@ public:
         framesPerSecond_ = settings.frameRateLimit;
         emscripten_set_canvas_element_size(CanvasSelector, static_cast<int>(settings.width),
                                            static_cast<int>(settings.height));
-        if (!canvas_.start()) {
+        // Lost since the shaders were sent, its event not yet come: the
+        // canvas waits for the context as it will once the event comes.
+        if (emscripten_is_webgl_context_lost(context_) != EM_FALSE) {
+            canvas_.contextLost();
+        }
+        if (!canvas_.start(settings.width, settings.height)) {
             return false;
         }
         listen();
@@ -153,6 +169,7 @@ public:
     // stack is never unwound.
     void run(FrameClient& client) override {
         client_ = &client;
+        tellPageFramesBegin();
         pacer_ = FramePacer(framesPerSecond_);
         emscripten_request_animation_frame_loop(&WebPort::animationFrame, this);
         emscripten_unwind_to_js_event_loop();
@@ -197,8 +214,6 @@ private:
         emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::focusChanged);
         emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::focusChanged);
         emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebPort::visibilityChanged);
-        emscripten_set_webglcontextlost_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextLost);
-        emscripten_set_webglcontextrestored_callback(CanvasSelector, this, EM_TRUE, &WebPort::contextRestored);
     }
 
     // F5, with any modifier or none, is the game's: a new world, never
@@ -283,6 +298,15 @@ EMSCRIPTEN_KEEPALIVE int veltrisa_web_pointer(int type, int pointerId, int isPri
     event.shownWidth = shownWidth;
     event.shownHeight = shownHeight;
     return thePort->takePointer(event) ? 1 : 0;
+}
+
+// The page's new-world control: what F5 does, through the same event, so
+// that it too does nothing on the title.
+EMSCRIPTEN_KEEPALIVE void veltrisa_web_new_world() {
+    using namespace veltrisa;
+    if (thePort != nullptr) {
+        thePort->take(WindowEvent::keyPressed(WindowEvent::Key::F5));
+    }
 }
 
 // The figures script's view of the frames: how many have run, how long one
