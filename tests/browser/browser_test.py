@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The game in a headless Chromium, against the web zip served on 127.0.0.1,
-checked against the frames the desktop game makes for the same seed
-(veltrisa_browser_frames writes them):
+"""The game in each browser engine (Chromium, Firefox ESR, WebKitGTK: see
+driver.py), against the web zip served on 127.0.0.1, checked against the
+frames the desktop game makes for the same seed (veltrisa_browser_frames
+writes them):
 
   - the title frame read back from the canvas is the desktop's, pixel for pixel;
   - after the click on the title, the crown prompt over the seed's world, and
@@ -17,7 +18,12 @@ checked against the frames the desktop game makes for the same seed
   - a right-click opens no menu over the game, and a finger on it neither
     scrolls nor zooms the page;
   - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
-    never reloaded;
+    never reloaded (keys a player presses: in Chromium its protocol's, which
+    go through the browser's shortcuts, elsewhere real keys on the browser's
+    X server; WebKit's MiniBrowser keeps F5 for itself, so there the keys
+    are shown reaching the game);
+  - the page's console has no errors after all that play;
+  - the game's frames and the animation frames per second are printed;
   - a lost WebGL context, once restored, draws the same frame as before;
   - the canvas is shown at whole device pixels per game pixel at every
     devicePixelRatio, and still fits a page smaller than the game;
@@ -25,8 +31,12 @@ checked against the frames the desktop game makes for the same seed
     the game goes on without it;
   - a browser without WebGL 2 gets a line saying so instead of the canvas.
 
-usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER
-where BROKEN_URL serves the same zip without images/gui.png.
+A check an engine cannot make here says so in one line. Each engine's
+checks run in a browser of their own, one engine after the other.
+
+usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER [ENGINE...]
+where BROKEN_URL serves the same zip without images/gui.png, and the engines
+are chromium, firefox and webkit (all three when none is named).
 """
 
 import base64
@@ -36,7 +46,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import devtools  # noqa: E402
+import driver  # noqa: E402
 from pictures import Difference, Picture, read_png, write_png  # noqa: E402
 
 WIDTH, HEIGHT = 800, 480
@@ -130,12 +140,39 @@ true
 """ % (WIDTH, HEIGHT)
 
 
+# The game's frames and the browser's animation frames a second, counted
+# in the page over four seconds of its own clock.
+MEASURE_RATES = """
+new Promise(resolve => {
+    const frames = () => (%s);
+    const first = frames(), from = performance.now();
+    let animation = 0;
+    const count = () => {
+        const seconds = (performance.now() - from) / 1000;
+        if (seconds < 4) {
+            animation++;
+            requestAnimationFrame(count);
+        } else {
+            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds});
+        }
+    };
+    requestAnimationFrame(count);
+})
+"""
+
+
 class Failure(AssertionError):
     pass
 
 
+class CannotHere(Exception):
+    """The engine cannot make this check here: the one line says why and
+    what covers it instead."""
+
+
 class Leg:
-    def __init__(self, url, broken_url, expected, seed, output):
+    def __init__(self, engine, url, broken_url, expected, seed, output):
+        self.engine = engine
         self.url = url
         self.broken_url = broken_url
         self.expected = expected
@@ -157,11 +194,11 @@ class Leg:
         return Picture.from_gl(WIDTH, HEIGHT, data)
 
     def frames_run(self):
-        return self.browser.evaluate(devtools.FRAMES_RUN)
+        return self.browser.evaluate(driver.FRAMES_RUN)
 
     def open_game(self, url):
         self.browser.navigate(url)
-        self.browser.wait_for(f"({devtools.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
         box = self.browser.evaluate(
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
@@ -236,9 +273,7 @@ class Leg:
             window.veltrisaMenus = [];
             document.addEventListener('contextmenu', e => veltrisaMenus.push(e.defaultPrevented));""")
         x, y = self.clicks["title"]
-        self.browser.mouse("mousePressed", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right",
-                           buttons=2)
-        self.browser.mouse("mouseReleased", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right")
+        self.browser.click(self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right")
         menus = self.browser.wait_for("veltrisaMenus.length > 0 ? veltrisaMenus : null", timeout=5,
                                       what="the right-click's menu event")
         if menus != [True]:
@@ -248,12 +283,36 @@ class Leg:
             raise Failure(f"the canvas lets a finger scroll or zoom the page (touch-action: {touch_action})")
         print("    the right-click's menu is prevented; touch-action: none")
 
+    def focus_the_page_by_a_real_click(self):
+        """A real click on the page beside the game (not on it), as a player
+        gives a window the keyboard; returns the X server to press keys on."""
+        x, y = self.canvas_origin[0] + 10, self.canvas_origin[1] + HEIGHT + 10
+        if not self.browser.evaluate(f"document.elementFromPoint({x}, {y}) !== document.getElementById('canvas')"):
+            raise Failure(f"no page beside the game to click at {x}, {y}")
+        left, top = self.browser.page_origin_on_screen()
+        self.browser.display.click(left + x, top + y)
+        self.browser.wait_for("document.hasFocus()", timeout=10, what="the page to have the keyboard")
+        return self.browser.display
+
     def f5_makes_a_new_world_and_never_reloads(self):
+        if self.engine == "webkit":
+            # MiniBrowser reloads on a real F5 before the page sees the key.
+            press = self.browser.key
+            print("    WebKit's MiniBrowser takes a real F5 itself and reloads the page: here the keys are the driver's,"
+                  " which reach the game without passing the browser's shortcuts")
+        elif self.browser.synthetic_keys_reach_the_browser:
+            press = self.browser.key
+        else:
+            screen = self.focus_the_page_by_a_real_click()
+
+            def press(key, modifiers):
+                screen.key("+".join([{"Control": "ctrl", "Shift": "shift"}[m] for m in modifiers] + [key]))
+            print("    real keys on the browser's X server, after a real click gave the page the keyboard")
         self.browser.evaluate("window.veltrisaStillThisPage = true")
-        ways = [("F5", 0), ("Ctrl+F5", 2), ("Shift+F5", 8)]
+        ways = [("F5", ()), ("Ctrl+F5", ("Control",)), ("Shift+F5", ("Shift",))]
         for n, (name, modifiers) in enumerate(ways, start=1):
             before = self.frames_run()
-            self.browser.key("F5", "F5", 116, modifiers)
+            press("F5", modifiers)
             difference = self.wait_for_frame([f"new-world-{n}.png"], f"new-world-{n}", tolerance=True)
             if not self.browser.evaluate("window.veltrisaStillThisPage === true"):
                 raise Failure(f"{name} reloaded the page")
@@ -278,12 +337,31 @@ class Leg:
         difference = self.wait_for_frame(["new-world-3.png"], "restored", tolerance=True)
         print(f"    after the context came back: {difference}")
 
+    def page_logs_no_errors(self):
+        errors = self.browser.console_errors()
+        if errors:
+            raise Failure(f"the page's console has {len(errors)} errors: " + " | ".join(errors[:5]))
+        print("    no console errors")
+
+    def frames_per_second(self):
+        """The game's frames and the browser's animation frames over four
+        seconds of wall time: printed as figures, not held to a number
+        (the machine may be busy); frames must come."""
+        figures = self.browser.evaluate(MEASURE_RATES % driver.FRAMES_RUN)
+        if figures["game"] <= 0:
+            raise Failure(f"the game ran no frame in {figures['seconds']:.1f} s")
+        print(f"    {self.browser.name}: {figures['game']:.1f} game frames and {figures['animation']:.1f} animation "
+              f"frames a second over {figures['seconds']:.1f} s")
+
     def canvas_covers_whole_device_pixels(self):
         for width, height, ratio, least_scale in [(1000, 700, 1.0, 1), (1000, 700, 1.5, 1), (1000, 700, 2.0, 2),
                                                    (2000, 1300, 1.0, 2), (1280, 1100, 1.0, 1), (1280, 1100, 1.25, 1),
                                                    (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
-            self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                              deviceScaleFactor=ratio, mobile=False)
+            try:
+                self.browser.set_viewport(width, height, ratio)
+            except driver.DriverError as cannot:
+                raise CannotHere(f"{cannot}: the canvas's size at each devicePixelRatio is checked in the other "
+                                 "engines")
             time.sleep(0.3)  # the page's own resize and ratio handlers run
             shown = self.browser.wait_for(
                 "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
@@ -307,7 +385,7 @@ class Leg:
             elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
                 raise Failure(f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}")
             print(f"    {width}x{height} at devicePixelRatio {ratio}: {device_width:g}x{device_height:g} device pixels")
-        self.browser.send("Emulation.clearDeviceMetricsOverride")
+        self.browser.set_viewport(1000, 700, 1.0)
 
     def missing_image_is_named_in_the_page(self):
         self.browser.navigate(f"{self.broken_url}?seed={self.seed}")
@@ -315,13 +393,16 @@ class Leg:
             "document.getElementById('messages').innerText.includes('image \"gui.png\" not found')"
             " ? document.getElementById('messages').innerText : ''", timeout=30, what="the missing picture's message")
         before = self.frames_run()
-        self.browser.wait_for(f"({devtools.FRAMES_RUN}) > {before + 5}", timeout=10,
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) > {before + 5}", timeout=10,
                               what="frames going on without the picture")
         if not self.browser.evaluate("!document.getElementById('canvas').hidden"):
             raise Failure("the canvas is not shown beside the message")
         print(f"    the page says: {message.strip()}")
 
     def page_without_webgl2_says_so(self):
+        if self.engine != "chromium":
+            raise CannotHere("WebGL is taken away only from Chromium here (by its flags); the page's word is the same")
+        import devtools
         with devtools.Browser(extra_flags=["--disable-webgl", "--disable-webgl2"]) as browser:
             browser.navigate(f"{self.url}?seed={self.seed}")
             said = browser.wait_for("document.getElementById('progress').innerText.includes('WebGL 2') ?"
@@ -333,32 +414,49 @@ class Leg:
 
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
-                  self.whole_game_plays_as_on_the_desktop, self.right_click_opens_no_menu_and_touch_never_scrolls,
-                  self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.whole_game_plays_as_on_the_desktop, self.frames_per_second,
+                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads,
+                  self.lost_context_draws_the_same_frame_once_restored, self.page_logs_no_errors,
                   self.canvas_covers_whole_device_pixels, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
         passed = failed = 0
-        with devtools.Browser() as self.browser:
+        started = time.monotonic()
+        with driver.start(self.engine) as self.browser:
+            print(f"{self.browser.name}: started in {time.monotonic() - started:.1f} s", flush=True)
             for check in checks:
-                name = check.__name__
-                started = time.monotonic()
+                name = f"{self.engine}.{check.__name__}"
+                started_check = time.monotonic()
                 try:
                     check()
                     passed += 1
-                    print(f"[  PASSED  ] browser.{name} ({time.monotonic() - started:.1f} s)", flush=True)
+                    print(f"[  PASSED  ] {name} ({time.monotonic() - started_check:.1f} s)", flush=True)
+                except CannotHere as reason:
+                    print(f"[ NOT HERE ] {name}: {reason}", flush=True)
                 except Exception as error:  # every failure is reported, and the later checks still run
                     failed += 1
-                    print(f"[  FAILED  ] browser.{name}: {error}", flush=True)
-                    if not isinstance(error, (Failure, devtools.DevToolsError)):
+                    print(f"[  FAILED  ] {name}: {error}", flush=True)
+                    if not isinstance(error, (Failure, driver.DriverError)):
                         traceback.print_exc()
-                    self.browser.screenshot(os.path.join(self.output, name + "-page.png"))
-        print(f"browser: {passed} passed, {failed} failed")
-        return 0 if failed == 0 else 1
+                    try:
+                        self.browser.screenshot(os.path.join(self.output, check.__name__ + "-page.png"))
+                    except Exception as screenshot_failed:  # the browser may be gone
+                        print(f"    (no screenshot: {screenshot_failed})")
+        print(f"{self.engine}: {passed} passed, {failed} failed, {time.monotonic() - started:.0f} s", flush=True)
+        return failed == 0
+
+
+def main(arguments):
+    if len(arguments) < 5 or any(engine not in driver.ENGINES for engine in arguments[5:]):
+        print(__doc__, file=sys.stderr)
+        return 2
+    url, broken_url, expected, seed, output = arguments[:5]
+    all_passed = True
+    for engine in arguments[5:] or driver.ENGINES:
+        folder = os.path.join(output, engine)
+        os.makedirs(folder, exist_ok=True)
+        all_passed &= Leg(engine, url, broken_url, expected, seed, folder).run()
+    return 0 if all_passed else 1
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    os.makedirs(sys.argv[5], exist_ok=True)
-    sys.exit(Leg(*sys.argv[1:]).run())
+    sys.exit(main(sys.argv[1:]))
