@@ -242,7 +242,11 @@ class Leg:
         self.click_game("creature")
         time.sleep(0.2)
         # The second click is a finger's tap: a tap is a click.
-        self.tap_game("creature")
+        if self.browser.touches:
+            self.tap_game("creature")
+        else:
+            print(f"    {self.browser.name}'s driver has no finger here: the second is a click (Chromium and Firefox tap)")
+            self.click_game("creature")
         panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
         difference = self.wait_for_frame(panels, "panel", tolerance=True)
         print(f"    panel: {difference}")

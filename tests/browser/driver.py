@@ -70,6 +70,8 @@ class Driver:
     # Whether a key sent by the driver goes through the browser's own
     # shortcuts, as a player's key would (only Chromium's protocol does).
     synthetic_keys_reach_the_browser = False
+    # Whether the driver can touch the page with a finger.
+    touches = True
     # The X server the browser shows on, for a real key or click (XTest),
     # or None for a headless browser.
     display = None

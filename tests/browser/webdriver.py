@@ -31,6 +31,8 @@ def free_port():
 
 class WebKit(Driver):
     name = "WebKitGTK"
+    # Its "touch" pointer comes to the page as a mouse's press with no release.
+    touches = False
 
     def __init__(self, width=1000, height=700):
         self.session = None
@@ -103,6 +105,8 @@ class WebKit(Driver):
         return from_json(self.command("POST", "/execute/async", {"script": script, "args": []}), expression)
 
     def pointer(self, x, y, button="left", kind="mouse"):
+        if kind == "touch":
+            raise DriverError("WebKitGTK's driver has no finger")
         number = BUTTONS[button]
         self.command("POST", "/actions", {"actions": [{
             "type": "pointer", "id": kind, "parameters": {"pointerType": kind},
