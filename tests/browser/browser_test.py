@@ -40,8 +40,10 @@ are chromium, firefox and webkit (all three when none is named).
 """
 
 import base64
+import http.server
 import os
 import sys
+import threading
 import time
 import traceback
 
@@ -68,25 +70,28 @@ new Promise(resolve => requestAnimationFrame(() => {
 """ % (WIDTH, HEIGHT, WIDTH, HEIGHT)
 
 # The comparison runs in the page, where it is quick, on every frame the
-# game draws. A step's pictures differ from one another only where the
-# crowns bob, so the first is handed over whole and the others as the
-# pixels where they differ from it. Each frame is compared with the first
+# game draws. The page fetches the desktop's pictures as raw RGBA from the
+# test's own server (PictureServer): handed over through a driver's
+# protocol as text, a step's dozen pictures took Firefox 40 s to take in.
+# A step's pictures differ from one another only where the crowns bob, so
+# the first is kept whole and the others as the pixels where they differ
+# from it. Each frame is compared with the first
 # as a count of pixels by their largest step over the colour channels
 # (alpha left out: both are opaque), and that count is mended for each of
 # the others at its own pixels only.
 COMPARE_IN_PAGE = """
-window.veltrisaBytes = text => {
-    const characters = atob(text), bytes = new Uint8Array(characters.length);
-    for (let i = 0; i < characters.length; ++i) bytes[i] = characters.charCodeAt(i);
-    return bytes;
-};
 window.veltrisaStep = (seen, s, wanted, w) => Math.max(Math.abs(seen[s] - wanted[w]),
     Math.abs(seen[s + 1] - wanted[w + 1]), Math.abs(seen[s + 2] - wanted[w + 2]));
 // The pictures of one step: the first whole, the rest as their own pixels.
-window.veltrisaExpect = pictures => {
-    const base = veltrisaBytes(pictures[0]);
-    window.veltrisaExpected = {base: base, others: pictures.slice(1).map(text => {
-        const bytes = veltrisaBytes(text), at = [];
+window.veltrisaExpect = async urls => {
+    const pictures = await Promise.all(urls.map(async url => {
+        const answer = await fetch(url);
+        if (!answer.ok) throw new Error(url + ': ' + answer.status);
+        return new Uint8Array(await answer.arrayBuffer());
+    }));
+    const base = pictures[0];
+    window.veltrisaExpected = {base: base, others: pictures.slice(1).map(bytes => {
+        const at = [];
         for (let i = 0; i < bytes.length; i += 4) {
             if (bytes[i] !== base[i] || bytes[i + 1] !== base[i + 1] || bytes[i + 2] !== base[i + 2]) at.push(i);
         }
@@ -161,6 +166,40 @@ new Promise(resolve => {
 """
 
 
+class PictureServer:
+    """Serves the desktop's pictures on 127.0.0.1 as raw RGBA, rows top to
+    bottom, to any page (a cross-origin fetch)."""
+
+    def __init__(self, folder):
+        pixels = {}
+
+        class Pictures(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                name = os.path.basename(self.path)
+                if name not in pixels and name.endswith(".png") and os.path.isfile(os.path.join(folder, name)):
+                    pixels[name] = read_png(os.path.join(folder, name)).pixels
+                body = pixels.get(name)
+                self.send_response(200 if body else 404)
+                self.send_header("Access-Control-Allow-Origin", "*")
+                self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Content-Length", str(len(body or b"")))
+                self.end_headers()
+                self.wfile.write(body or b"")
+
+            def log_message(self, *_):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Pictures)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def url(self, name):
+        return f"http://127.0.0.1:{self.server.server_address[1]}/{name}"
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
 class Failure(AssertionError):
     pass
 
@@ -184,6 +223,7 @@ class Leg:
                 name, x, y = line.split()
                 self.clicks[name] = (int(x), int(y))
         self.browser = None
+        self.pictures = None
         self.canvas_origin = (0, 0)
 
     def expected_picture(self, name):
@@ -218,8 +258,7 @@ class Leg:
         """Watches the canvas until it shows one of the pictures (within the
         tolerance); returns the difference to it, or fails saving the frame."""
         self.browser.evaluate(COMPARE_IN_PAGE)
-        pictures = [base64.b64encode(self.expected_picture(name).pixels).decode() for name in names]
-        self.browser.evaluate(f"veltrisaExpect({pictures!r})")
+        self.browser.evaluate(f"veltrisaExpect({[self.pictures.url(name) for name in names]!r})")
         seen = self.browser.evaluate(f"veltrisaWatch({1 if tolerance else 0}, {FRAME_TIMEOUT * 1000})")
         difference = Difference(WIDTH * HEIGHT, seen["exact"], seen["withinOne"], seen["largest"])
         if seen["match"]:
@@ -425,6 +464,7 @@ class Leg:
                   self.page_without_webgl2_says_so]
         passed = failed = 0
         started = time.monotonic()
+        self.pictures = PictureServer(self.expected)
         with driver.start(self.engine) as self.browser:
             print(f"{self.browser.name}: started in {time.monotonic() - started:.1f} s", flush=True)
             for check in checks:
@@ -445,6 +485,7 @@ class Leg:
                         self.browser.screenshot(os.path.join(self.output, check.__name__ + "-page.png"))
                     except Exception as screenshot_failed:  # the browser may be gone
                         print(f"    (no screenshot: {screenshot_failed})")
+        self.pictures.close()
         print(f"{self.engine}: {passed} passed, {failed} failed, {time.monotonic() - started:.0f} s", flush=True)
         return failed == 0
 
