@@ -88,9 +88,11 @@ class Firefox(Driver):
         with open(os.path.join(self.profile, "user.js"), "w") as f:
             for name, value in preferences.items():
                 f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+        # The window is made taller than the page by its bars, so that all
+        # of the page is on the screen, where a real click can reach it.
         self.process = subprocess.Popen(
             [FIREFOX, "--remote-debugging-port=0", "--remote-allow-hosts=127.0.0.1", "--profile", self.profile,
-             "--no-remote", "--new-instance", "--width", str(width), "--height", str(height), "about:blank"],
+             "--no-remote", "--new-instance", "--width", str(width), "--height", str(height + 200), "about:blank"],
             env={**self.display.environment(), "MOZ_REMOTE_SETTINGS_DEVTOOLS": "1"},
             stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:

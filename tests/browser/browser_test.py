@@ -145,27 +145,6 @@ true
 """ % (WIDTH, HEIGHT)
 
 
-# The game's frames and the browser's animation frames a second, counted
-# in the page over four seconds of its own clock.
-MEASURE_RATES = """
-new Promise(resolve => {
-    const frames = () => (%s);
-    const first = frames(), from = performance.now();
-    let animation = 0;
-    const count = () => {
-        const seconds = (performance.now() - from) / 1000;
-        if (seconds < 4) {
-            animation++;
-            requestAnimationFrame(count);
-        } else {
-            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds});
-        }
-    };
-    requestAnimationFrame(count);
-})
-"""
-
-
 class PictureServer:
     """Serves the desktop's pictures on 127.0.0.1 as raw RGBA, rows top to
     bottom, to any page (a cross-origin fetch)."""
@@ -248,11 +227,20 @@ class Leg:
 
     def click_game(self, name):
         x, y = self.clicks[name]
-        self.browser.click(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+        self.in_a_frame_of_its_own(self.browser.click, self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
 
     def tap_game(self, name):
         x, y = self.clicks[name]
-        self.browser.tap(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+        self.in_a_frame_of_its_own(self.browser.tap, self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+
+    def in_a_frame_of_its_own(self, press, x, y):
+        """A player's click, then the game's next two frames: where an engine
+        draws only a few frames a second, two clicks sent at once would
+        otherwise reach the game in one frame, as no player's could."""
+        before = self.frames_run()
+        press(x, y)
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) >= {before + 2}", timeout=FRAME_TIMEOUT,
+                              what="the game's frames after a click")
 
     def wait_for_frame(self, names, step_name, tolerance):
         """Watches the canvas until it shows one of the pictures (within the
@@ -329,7 +317,7 @@ class Leg:
     def focus_the_page_by_a_real_click(self):
         """A real click on the page beside the game (not on it), as a player
         gives a window the keyboard; returns the X server to press keys on."""
-        x, y = self.canvas_origin[0] + 10, self.canvas_origin[1] + HEIGHT + 10
+        x, y = self.canvas_origin[0] / 2, self.canvas_origin[1] + HEIGHT / 2  # left of the game
         if not self.browser.evaluate(f"document.elementFromPoint({x}, {y}) !== document.getElementById('canvas')"):
             raise Failure(f"no page beside the game to click at {x}, {y}")
         left, top = self.browser.page_origin_on_screen()
@@ -390,7 +378,7 @@ class Leg:
         """The game's frames and the browser's animation frames over four
         seconds of wall time: printed as figures, not held to a number
         (the machine may be busy); frames must come."""
-        figures = self.browser.evaluate(MEASURE_RATES % driver.FRAMES_RUN)
+        figures = self.browser.frame_rates()
         if figures["game"] <= 0:
             raise Failure(f"the game ran no frame in {figures['seconds']:.1f} s")
         print(f"    {self.browser.name}: {figures['game']:.1f} game frames and {figures['animation']:.1f} animation "

@@ -21,6 +21,26 @@ class DriverError(RuntimeError):
 FRAMES_RUN = ("typeof Module !== 'undefined' && Module.calledRun ?"
               " Module._veltrisa_web_frame_count() : 0")
 
+# The game's frames and the browser's animation frames a second, counted
+# in the page over some seconds of its own clock.
+FRAME_RATES = """
+new Promise(resolve => {
+    const frames = () => (%s);
+    const first = frames(), from = performance.now();
+    let animation = 0;
+    const count = () => {
+        const seconds = (performance.now() - from) / 1000;
+        if (seconds < %%g) {
+            animation++;
+            requestAnimationFrame(count);
+        } else {
+            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds});
+        }
+    };
+    requestAnimationFrame(count);
+})
+""" % FRAMES_RUN
+
 # Evaluates the source as the page's own global code (a list of statements
 # gives its last value, as a console would), awaits a promise, and hands
 # the value back as JSON text: every driver then reads values alike.
@@ -114,6 +134,11 @@ class Driver:
     def tap(self, x, y):
         """A finger's touch and lift at one point."""
         self.pointer(x, y, kind="touch")
+
+    def frame_rates(self, seconds=4.0):
+        """{"game": game frames a second, "animation": animation frames a
+        second, "seconds": over how long}, counted in the page."""
+        return self.evaluate(FRAME_RATES % seconds)
 
     def wait_for(self, expression, timeout=20.0, what=None):
         """Polls the expression until it is true; its last value otherwise raises."""

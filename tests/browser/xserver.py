@@ -32,7 +32,8 @@ class VirtualScreen:
 
     def click(self, x, y):
         """A real left click at screen coordinates."""
-        self.xdotool("mousemove", "--sync", str(round(x)), str(round(y)), "click", "1")
+        self.xdotool("mousemove", "--sync", str(round(x)), str(round(y)))
+        self.xdotool("click", "1")
 
     def key(self, keys):
         """A real key, e.g. "F5" or "ctrl+F5", to the window with the focus."""
