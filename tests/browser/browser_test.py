@@ -384,6 +384,32 @@ class Leg:
         print(f"    {self.browser.name}: {figures['game']:.1f} game frames and {figures['animation']:.1f} animation "
               f"frames a second over {figures['seconds']:.1f} s")
 
+    def canvas_shown(self, width, height, ratio, least_scale):
+        """Where the canvas is shown in a page of that size and ratio, and
+        what is wrong with it, if anything."""
+        shown = self.browser.wait_for(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
+            timeout=5, what=f"the canvas to fit {width}x{height}")
+        device_width, device_height = shown[2] * ratio, shown[3] * ratio
+        scale = device_width / WIDTH
+        if least_scale >= 1:
+            # The page lays out in 1/64 of a CSS pixel: near enough is a
+            # twentieth of a device pixel over the whole canvas.
+            whole = (abs(device_width - WIDTH * round(scale)) < 0.05 and
+                     abs(device_height - HEIGHT * round(scale)) < 0.05)
+            if not whole or round(scale) < least_scale:
+                return shown, (f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
+                               f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
+                               f"(at least {least_scale}x)")
+            for corner in shown[:2]:
+                if abs(corner * ratio - round(corner * ratio)) > 0.05:
+                    return shown, (f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
+                                   f"at {shown[0]}, {shown[1]}")
+        elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
+            return shown, f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}"
+        return shown, None
+
     def canvas_covers_whole_device_pixels(self):
         for width, height, ratio, least_scale in [(1000, 700, 1.0, 1), (1000, 700, 1.5, 1), (1000, 700, 2.0, 2),
                                                    (2000, 1300, 1.0, 2), (1280, 1100, 1.0, 1), (1280, 1100, 1.25, 1),
@@ -393,28 +419,17 @@ class Leg:
             except driver.DriverError as cannot:
                 raise CannotHere(f"{cannot}: the canvas's size at each devicePixelRatio is checked in the other "
                                  "engines")
-            time.sleep(0.3)  # the page's own resize and ratio handlers run
-            shown = self.browser.wait_for(
-                "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-                f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
-                timeout=5, what=f"the canvas to fit {width}x{height}")
+            # The page's own resize and ratio handlers run when the browser
+            # gets to them: on a busy machine that can be a while.
+            deadline = time.monotonic() + 10
+            while True:
+                time.sleep(0.3)
+                shown, fault = self.canvas_shown(width, height, ratio, least_scale)
+                if fault is None:
+                    break
+                if time.monotonic() > deadline:
+                    raise Failure(fault)
             device_width, device_height = shown[2] * ratio, shown[3] * ratio
-            scale = device_width / WIDTH
-            if least_scale >= 1:
-                # The page lays out in 1/64 of a CSS pixel: near enough is a
-                # twentieth of a device pixel over the whole canvas.
-                whole = (abs(device_width - WIDTH * round(scale)) < 0.05 and
-                         abs(device_height - HEIGHT * round(scale)) < 0.05)
-                if not whole or round(scale) < least_scale:
-                    raise Failure(f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
-                                  f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
-                                  f"(at least {least_scale}x)")
-                for corner in shown[:2]:
-                    if abs(corner * ratio - round(corner * ratio)) > 0.05:
-                        raise Failure(f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
-                                      f"at {shown[0]}, {shown[1]}")
-            elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
-                raise Failure(f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}")
             print(f"    {width}x{height} at devicePixelRatio {ratio}: {device_width:g}x{device_height:g} device pixels")
         self.browser.set_viewport(1000, 700, 1.0)
 
