@@ -272,7 +272,8 @@ class Leg:
         if self.browser.touches:
             self.tap_game("creature")
         else:
-            print(f"    {self.browser.name}'s driver has no finger here: the second is a click (Chromium and Firefox tap)")
+            print(f"    {self.browser.name}'s driver has no finger here: the second is a click "
+                  "(Chromium and Firefox tap)")
             self.click_game("creature")
         panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
         difference = self.wait_for_frame(panels, "panel", tolerance=True)
@@ -329,8 +330,8 @@ class Leg:
         if self.engine == "webkit":
             # MiniBrowser reloads on a real F5 before the page sees the key.
             press = self.browser.key
-            print("    WebKit's MiniBrowser takes a real F5 itself and reloads the page: here the keys are the driver's,"
-                  " which reach the game without passing the browser's shortcuts")
+            print("    WebKit's MiniBrowser takes a real F5 itself and reloads the page: here the keys are the "
+                  "driver's, which reach the game without passing the browser's shortcuts")
         elif self.browser.synthetic_keys_reach_the_browser:
             press = self.browser.key
         else:
