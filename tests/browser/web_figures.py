@@ -137,18 +137,22 @@ def frame_rates(url, engines):
                       "follow the screen's refresh)")
                 continue
             started = time.monotonic()
-            with driver.start(engine, unlimited_frame_rate=unlimited) as browser:
-                browser.navigate(url + "?seed=7")
-                browser.wait_for(f"({driver.FRAMES_RUN}) > 10", timeout=90, what="the game")
-                box = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-                                       " return [r.left, r.top]; })()")
-                browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
-                time.sleep(2)
-                rates = browser.frame_rates(RATE_SECONDS)
+            label = f"  {engine:9} {'limit off:' if unlimited else 'limited:':12}"
+            try:
+                with driver.start(engine, unlimited_frame_rate=unlimited) as browser:
+                    browser.navigate(url + "?seed=7")
+                    browser.wait_for(f"({driver.FRAMES_RUN}) > 10", timeout=90, what="the game")
+                    box = browser.evaluate("(() => { const r = document.getElementById('canvas')"
+                                           ".getBoundingClientRect(); return [r.left, r.top]; })()")
+                    browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
+                    time.sleep(2)
+                    rates = browser.frame_rates(RATE_SECONDS)
+            except driver.DriverError as failed:  # the other engines' figures are still printed
+                print(f"{label} not measured: {failed}", flush=True)
+                continue
             how = f"limit off ({UNLIMITED[engine]})" if unlimited else "at the screen's rate"
-            print(f"  {engine:9} {'limit off:' if unlimited else 'limited:':12} {rates['game']:6.1f} game, "
-                  f"{rates['animation']:6.1f} animation frames a second ({how}; {time.monotonic() - started:.0f} s)",
-                  flush=True)
+            print(f"{label} {rates['game']:6.1f} game, {rates['animation']:6.1f} animation frames a second "
+                  f"({how}; {time.monotonic() - started:.0f} s)", flush=True)
 
 
 class IsolatedFiles(http.server.SimpleHTTPRequestHandler):
