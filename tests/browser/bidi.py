@@ -20,7 +20,7 @@ FIREFOX = os.environ.get("VELTRISA_FIREFOX", "/usr/bin/firefox-esr")
 
 # A fresh profile that keeps Firefox on the loopback: nothing updated,
 # reported or studied, no captive-portal, connectivity or safe-browsing
-# checks, no remote settings, and every other host sent to a proxy on a
+# checks, no remote settings or DNS over HTTPS, and every other host sent to a proxy on a
 # closed local port (no direct try after it fails), so that no outside
 # name is even looked up.
 PROFILE_PREFERENCES = {
@@ -52,6 +52,7 @@ PROFILE_PREFERENCES = {
     "network.dns.native-is-localhost": True,
     "network.http.speculative-parallel-limit": 0,
     "network.prefetch-next": False,
+    "network.trr.mode": 5,
     "network.proxy.type": 1,
     "network.proxy.http": "127.0.0.1",
     "network.proxy.http_port": 9,
