@@ -20,9 +20,9 @@ FIREFOX = os.environ.get("VELTRISA_FIREFOX", "/usr/bin/firefox-esr")
 
 # A fresh profile that keeps Firefox on the loopback: nothing updated,
 # reported or studied, no captive-portal, connectivity or safe-browsing
-# checks, no remote settings or DNS over HTTPS, and every other host sent to a proxy on a
-# closed local port (no direct try after it fails), so that no outside
-# name is even looked up.
+# checks, no DNS over HTTPS, remote settings asked of a closed local port,
+# and every other host sent to a proxy on that port (no direct try after
+# it fails), so that no outside name is even looked up.
 PROFILE_PREFERENCES = {
     "app.update.disabledForTesting": True,
     "app.update.auto": False,
