@@ -3,10 +3,12 @@
 # with its unit tests for wasm, reads the web backend through clang-tidy,
 # serves the unpacked zip on 127.0.0.1 under a
 # sub-path, and runs
-#  - the browser tests (tests/browser/browser_test.py) in a headless
-#    Chromium, against the frames the desktop game makes for the same seed
-#    (veltrisa_browser_frames, built in the desktop build folder given as
-#    the first argument, build-test by default);
+#  - the browser tests (tests/browser/browser_test.py) in each browser
+#    engine: a headless Chromium, Firefox ESR and WebKitGTK (these two on
+#    a virtual X server of their own), against the frames the desktop game
+#    makes for the same seed (veltrisa_browser_frames, built in the desktop
+#    build folder given as the first argument, build-test by default);
+#    VELTRISA_BROWSER_ENGINES="chromium firefox" runs fewer;
 #  - the unit tests and the web backend's own tests under node (ctest in
 #    build-web).
 # Exits non-zero on any failure; every part runs.
@@ -17,7 +19,8 @@ seed="${VELTRISA_WEB_TEST_SEED:-7}"
 started=$SECONDS
 
 set -e
-scripts/install-packages.sh cmake make emscripten googletest chromium python3 python3-websocket
+scripts/install-packages.sh cmake make emscripten googletest chromium python3 python3-websocket \
+    firefox-esr webkit2gtk-driver xvfb xdotool
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 scripts/web.sh --build
 nice cmake --build --preset web -j2
@@ -59,7 +62,7 @@ failed=0
 output=build-web/browser-test
 rm -rf "$output"
 /usr/bin/python3 tests/browser/browser_test.py "http://127.0.0.1:$port/games/veltrisa/" \
-    "http://127.0.0.1:$port/broken/" "$work/expected" "$seed" "$output" || failed=1
+    "http://127.0.0.1:$port/broken/" "$work/expected" "$seed" "$output" ${VELTRISA_BROWSER_ENGINES:-} || failed=1
 echo "browser tests: $((SECONDS - started)) s"
 
 ctest --preset web -j2 || failed=1

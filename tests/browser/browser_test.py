@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""The game in a headless Chromium, against the web zip served on 127.0.0.1,
-checked against the frames the desktop game makes for the same seed
-(veltrisa_browser_frames writes them):
+"""The game in each browser engine (Chromium, Firefox ESR, WebKitGTK: see
+driver.py), against the web zip served on 127.0.0.1, checked against the
+frames the desktop game makes for the same seed (veltrisa_browser_frames
+writes them):
 
   - the title frame read back from the canvas is the desktop's, pixel for pixel;
   - after the click on the title, the crown prompt over the seed's world, and
@@ -22,7 +23,12 @@ checked against the frames the desktop game makes for the same seed
   - with the browser's frame-rate limit off, the game still runs 60 frames
     a second;
   - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
-    never reloaded;
+    never reloaded (keys a player presses: in Chromium its protocol's, which
+    go through the browser's shortcuts, elsewhere real keys on the browser's
+    X server; WebKit's MiniBrowser keeps F5 for itself, so there the keys
+    are shown reaching the game);
+  - the page's console has no errors after all that play;
+  - the game's frames and the animation frames per second are printed;
   - a lost WebGL context, once restored, draws the same frame as before;
   - the canvas is shown at whole device pixels per game pixel at every
     devicePixelRatio, and still fits a page smaller than the game;
@@ -30,19 +36,26 @@ checked against the frames the desktop game makes for the same seed
     the game goes on without it;
   - a browser without WebGL 2 gets a line saying so instead of the canvas.
 
-usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER
-where BROKEN_URL serves the same zip without images/gui.png.
+A check an engine cannot make here says so in one line. Each engine's
+checks run in a browser of their own, one engine after the other.
+
+usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER [ENGINE...]
+where BROKEN_URL serves the same zip without images/gui.png, and the engines
+are chromium, firefox and webkit (all three when none is named).
 """
 
 import base64
 import functools
+import http.server
 import os
 import sys
+import threading
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
+import driver  # noqa: E402
 import page_checks  # noqa: E402
 from pictures import Difference, Picture, read_png, write_png  # noqa: E402
 
@@ -71,25 +84,28 @@ new Promise(resolve => { const before = Module._veltrisa_web_frame_count(); cons
 """ % (WIDTH, HEIGHT, WIDTH, HEIGHT)
 
 # The comparison runs in the page, where it is quick, on every frame the
-# game draws. A step's pictures differ from one another only where the
-# crowns bob, so the first is handed over whole and the others as the
-# pixels where they differ from it. Each frame is compared with the first
+# game draws. The page fetches the desktop's pictures as raw RGBA from the
+# test's own server (PictureServer): handed over through a driver's
+# protocol as text, a step's dozen pictures took Firefox 40 s to take in.
+# A step's pictures differ from one another only where the crowns bob, so
+# the first is kept whole and the others as the pixels where they differ
+# from it. Each frame is compared with the first
 # as a count of pixels by their largest step over the colour channels
 # (alpha left out: both are opaque), and that count is mended for each of
 # the others at its own pixels only.
 COMPARE_IN_PAGE = """
-window.veltrisaBytes = text => {
-    const characters = atob(text), bytes = new Uint8Array(characters.length);
-    for (let i = 0; i < characters.length; ++i) bytes[i] = characters.charCodeAt(i);
-    return bytes;
-};
 window.veltrisaStep = (seen, s, wanted, w) => Math.max(Math.abs(seen[s] - wanted[w]),
     Math.abs(seen[s + 1] - wanted[w + 1]), Math.abs(seen[s + 2] - wanted[w + 2]));
 // The pictures of one step: the first whole, the rest as their own pixels.
-window.veltrisaExpect = pictures => {
-    const base = veltrisaBytes(pictures[0]);
-    window.veltrisaExpected = {base: base, others: pictures.slice(1).map(text => {
-        const bytes = veltrisaBytes(text), at = [];
+window.veltrisaExpect = async urls => {
+    const pictures = await Promise.all(urls.map(async url => {
+        const answer = await fetch(url);
+        if (!answer.ok) throw new Error(url + ': ' + answer.status);
+        return new Uint8Array(await answer.arrayBuffer());
+    }));
+    const base = pictures[0];
+    window.veltrisaExpected = {base: base, others: pictures.slice(1).map(bytes => {
+        const at = [];
         for (let i = 0; i < bytes.length; i += 4) {
             if (bytes[i] !== base[i] || bytes[i + 1] !== base[i + 1] || bytes[i + 2] !== base[i + 2]) at.push(i);
         }
@@ -146,12 +162,52 @@ true
 """ % (WIDTH, HEIGHT)
 
 
+class PictureServer:
+    """Serves the desktop's pictures on 127.0.0.1 as raw RGBA, rows top to
+    bottom, to any page (a cross-origin fetch)."""
+
+    def __init__(self, folder):
+        pixels = {}
+
+        class Pictures(http.server.BaseHTTPRequestHandler):
+            def do_GET(self):
+                name = os.path.basename(self.path)
+                if name not in pixels and name.endswith(".png") and os.path.isfile(os.path.join(folder, name)):
+                    pixels[name] = read_png(os.path.join(folder, name)).pixels
+                body = pixels.get(name)
+                self.send_response(200 if body else 404)
+                self.send_header("Access-Control-Allow-Origin", "*")
+                self.send_header("Content-Type", "application/octet-stream")
+                self.send_header("Content-Length", str(len(body or b"")))
+                self.end_headers()
+                self.wfile.write(body or b"")
+
+            def log_message(self, *_):
+                pass
+
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Pictures)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+
+    def url(self, name):
+        return f"http://127.0.0.1:{self.server.server_address[1]}/{name}"
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
 class Failure(AssertionError):
     pass
 
 
+class CannotHere(Exception):
+    """The engine cannot make this check here: the one line says why and
+    what covers it instead."""
+
+
 class Leg:
-    def __init__(self, url, broken_url, expected, seed, output):
+    def __init__(self, engine, url, broken_url, expected, seed, output):
+        self.engine = engine
         self.url = url
         self.broken_url = broken_url
         self.expected = expected
@@ -163,6 +219,7 @@ class Leg:
                 name, x, y = line.split()
                 self.clicks[name] = (int(x), int(y))
         self.browser = None
+        self.pictures = None
         self.canvas_origin = (0, 0)
 
     def expected_picture(self, name):
@@ -173,11 +230,11 @@ class Leg:
         return Picture.from_gl(WIDTH, HEIGHT, data)
 
     def frames_run(self):
-        return self.browser.evaluate(devtools.FRAMES_RUN)
+        return self.browser.evaluate(driver.FRAMES_RUN)
 
     def open_game(self, url):
         self.browser.navigate(url)
-        self.browser.wait_for(f"({devtools.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
         box = self.browser.evaluate(
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
@@ -187,18 +244,26 @@ class Leg:
 
     def click_game(self, name):
         x, y = self.clicks[name]
-        self.browser.click(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+        self.in_a_frame_of_its_own(self.browser.click, self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
 
     def tap_game(self, name):
         x, y = self.clicks[name]
-        self.browser.tap(self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+        self.in_a_frame_of_its_own(self.browser.tap, self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
+
+    def in_a_frame_of_its_own(self, press, x, y):
+        """A player's click, then the game's next two frames: where an engine
+        draws only a few frames a second, two clicks sent at once would
+        otherwise reach the game in one frame, as no player's could."""
+        before = self.frames_run()
+        press(x, y)
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) >= {before + 2}", timeout=FRAME_TIMEOUT,
+                              what="the game's frames after a click")
 
     def wait_for_frame(self, names, step_name, tolerance):
         """Watches the canvas until it shows one of the pictures (within the
         tolerance); returns the difference to it, or fails saving the frame."""
         self.browser.evaluate(COMPARE_IN_PAGE)
-        pictures = [base64.b64encode(self.expected_picture(name).pixels).decode() for name in names]
-        self.browser.evaluate(f"veltrisaExpect({pictures!r})")
+        self.browser.evaluate(f"veltrisaExpect({[self.pictures.url(name) for name in names]!r})")
         seen = self.browser.evaluate(f"veltrisaWatch({1 if tolerance else 0}, {FRAME_TIMEOUT * 1000})")
         difference = Difference(WIDTH * HEIGHT, seen["exact"], seen["withinOne"], seen["largest"])
         if seen["match"]:
@@ -221,7 +286,12 @@ class Leg:
         self.click_game("creature")
         time.sleep(0.2)
         # The second click is a finger's tap: a tap is a click.
-        self.tap_game("creature")
+        if self.browser.touches:
+            self.tap_game("creature")
+        else:
+            print(f"    {self.browser.name}'s driver has no finger here: the second is a click "
+                  "(Chromium and Firefox tap)")
+            self.click_game("creature")
         panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
         difference = self.wait_for_frame(panels, "panel", tolerance=True)
         print(f"    panel: {difference}")
@@ -252,9 +322,7 @@ class Leg:
             window.veltrisaMenus = [];
             document.addEventListener('contextmenu', e => veltrisaMenus.push(e.defaultPrevented));""")
         x, y = self.clicks["title"]
-        self.browser.mouse("mousePressed", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right",
-                           buttons=2)
-        self.browser.mouse("mouseReleased", self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right")
+        self.browser.click(self.canvas_origin[0] + x, self.canvas_origin[1] + y, button="right")
         menus = self.browser.wait_for("veltrisaMenus.length > 0 ? veltrisaMenus : null", timeout=5,
                                       what="the right-click's menu event")
         if menus != [True]:
@@ -264,12 +332,36 @@ class Leg:
             raise Failure(f"the canvas lets a finger scroll or zoom the page (touch-action: {touch_action})")
         print("    the right-click's menu is prevented; touch-action: none")
 
+    def focus_the_page_by_a_real_click(self):
+        """A real click on the page beside the game (not on it), as a player
+        gives a window the keyboard; returns the X server to press keys on."""
+        x, y = self.canvas_origin[0] / 2, self.canvas_origin[1] + HEIGHT / 2  # left of the game
+        if not self.browser.evaluate(f"document.elementFromPoint({x}, {y}) !== document.getElementById('canvas')"):
+            raise Failure(f"no page beside the game to click at {x}, {y}")
+        left, top = self.browser.page_origin_on_screen()
+        self.browser.display.click(left + x, top + y)
+        self.browser.wait_for("document.hasFocus()", timeout=10, what="the page to have the keyboard")
+        return self.browser.display
+
     def f5_makes_a_new_world_and_never_reloads(self):
+        if self.engine == "webkit":
+            # MiniBrowser reloads on a real F5 before the page sees the key.
+            press = self.browser.key
+            print("    WebKit's MiniBrowser takes a real F5 itself and reloads the page: here the keys are the "
+                  "driver's, which reach the game without passing the browser's shortcuts")
+        elif self.browser.synthetic_keys_reach_the_browser:
+            press = self.browser.key
+        else:
+            screen = self.focus_the_page_by_a_real_click()
+
+            def press(key, modifiers):
+                screen.key("+".join([{"Control": "ctrl", "Shift": "shift"}[m] for m in modifiers] + [key]))
+            print("    real keys on the browser's X server, after a real click gave the page the keyboard")
         self.browser.evaluate("window.veltrisaStillThisPage = true")
-        ways = [("F5", 0), ("Ctrl+F5", 2), ("Shift+F5", 8)]
+        ways = [("F5", ()), ("Ctrl+F5", ("Control",)), ("Shift+F5", ("Shift",))]
         for n, (name, modifiers) in enumerate(ways, start=1):
             before = self.frames_run()
-            self.browser.key("F5", "F5", 116, modifiers)
+            press("F5", modifiers)
             difference = self.wait_for_frame([f"new-world-{n}.png"], f"new-world-{n}", tolerance=True)
             if not self.browser.evaluate("window.veltrisaStillThisPage === true"):
                 raise Failure(f"{name} reloaded the page")
@@ -294,42 +386,75 @@ class Leg:
         difference = self.wait_for_frame(["new-world-3.png"], "restored", tolerance=True)
         print(f"    after the context came back: {difference}")
 
+    def page_logs_no_errors(self):
+        errors = self.browser.console_errors()
+        if errors:
+            raise Failure(f"the page's console has {len(errors)} errors: " + " | ".join(errors[:5]))
+        print("    no console errors")
+
+    def frames_per_second(self):
+        """The game's frames and the browser's animation frames over four
+        seconds of wall time: printed as figures, not held to a number
+        (the machine may be busy); frames must come."""
+        figures = self.browser.frame_rates()
+        if figures["game"] <= 0:
+            raise Failure(f"the game ran no frame in {figures['seconds']:.1f} s")
+        print(f"    {self.browser.name}: {figures['game']:.1f} game frames and {figures['animation']:.1f} animation "
+              f"frames a second over {figures['seconds']:.1f} s")
+
+    def canvas_shown(self, width, height, ratio, least_scale):
+        """Where the canvas is shown in a page of that size and ratio, and
+        what is wrong with it, if anything."""
+        shown = self.browser.wait_for(
+            "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+            f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
+            timeout=5, what=f"the canvas to fit {width}x{height}")
+        device_width, device_height = shown[2] * ratio, shown[3] * ratio
+        scale = device_width / WIDTH
+        if least_scale >= 1:
+            # The page lays out in 1/64 of a CSS pixel: near enough is a
+            # twentieth of a device pixel over the whole canvas.
+            whole = (abs(device_width - WIDTH * round(scale)) < 0.05 and
+                     abs(device_height - HEIGHT * round(scale)) < 0.05)
+            if not whole or round(scale) < least_scale:
+                return shown, (f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
+                               f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
+                               f"(at least {least_scale}x)")
+            for corner in shown[:2]:
+                if abs(corner * ratio - round(corner * ratio)) > 0.05:
+                    return shown, (f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
+                                   f"at {shown[0]}, {shown[1]}")
+        elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
+            return shown, f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}"
+        return shown, None
+
     def canvas_covers_whole_device_pixels(self):
         for width, height, ratio, least_scale in [(1000, 700, 1.0, 1), (1000, 700, 1.5, 1), (1000, 700, 2.0, 2),
                                                    (2000, 1300, 1.0, 2), (1280, 1100, 1.0, 1), (1280, 1100, 1.25, 1),
                                                    (420, 300, 1.0, 0), (420, 300, 3.0, 1)]:
-            self.browser.send("Emulation.setDeviceMetricsOverride", width=width, height=height,
-                              deviceScaleFactor=ratio, mobile=False)
-            # The page's own resize and ratio handlers run at the next frames
-            # once the page has its new size and ratio.
-            self.browser.wait_for(f"innerWidth === {width} && innerHeight === {height} &&"
-                                  f" devicePixelRatio === {ratio}", timeout=10, what=f"the page at {width}x{height}")
-            self.browser.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
-            shown = self.browser.wait_for(
-                "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
-                f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
-                timeout=5, what=f"the canvas to fit {width}x{height}")
+            try:
+                self.browser.set_viewport(width, height, ratio)
+            except driver.DriverError as cannot:
+                raise CannotHere(f"{cannot}: the canvas's size at each devicePixelRatio is checked in the other "
+                                 "engines")
+            # The page's own resize and ratio handlers run when the browser
+            # gets to them: on a busy machine that can be a while.
+            deadline = time.monotonic() + 10
+            while True:
+                time.sleep(0.3)
+                shown, fault = self.canvas_shown(width, height, ratio, least_scale)
+                if fault is None:
+                    break
+                if time.monotonic() > deadline:
+                    raise Failure(fault)
             device_width, device_height = shown[2] * ratio, shown[3] * ratio
-            scale = device_width / WIDTH
-            if least_scale >= 1:
-                # The page lays out in 1/64 of a CSS pixel: near enough is a
-                # twentieth of a device pixel over the whole canvas.
-                whole = (abs(device_width - WIDTH * round(scale)) < 0.05 and
-                         abs(device_height - HEIGHT * round(scale)) < 0.05)
-                if not whole or round(scale) < least_scale:
-                    raise Failure(f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
-                                  f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
-                                  f"(at least {least_scale}x)")
-                for corner in shown[:2]:
-                    if abs(corner * ratio - round(corner * ratio)) > 0.05:
-                        raise Failure(f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
-                                      f"at {shown[0]}, {shown[1]}")
-            elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
-                raise Failure(f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}")
             print(f"    {width}x{height} at devicePixelRatio {ratio}: {device_width:g}x{device_height:g} device pixels")
-        self.browser.send("Emulation.clearDeviceMetricsOverride")
+        self.browser.set_viewport(1000, 700, 1.0)
 
     def chord_leaves_no_button_held_and_a_cancelled_press_never_acts(self):
+        if self.engine != "chromium":
+            raise CannotHere("the chord is sent through Chromium's protocol, which sets each event's buttons; the "
+                             "mapping's every chord order is in the node tests")
         # Left down, right down, left up, right up: the page sends the middle
         # two as moves, whose `buttons` say the left went up.
         self.open_game(f"{self.url}?seed={self.seed}")
@@ -363,6 +488,9 @@ class Leg:
         print(f"    the click after the chord crowned the creature; its panel: {difference}")
 
     def game_keeps_60_frames_a_second_on_a_faster_screen(self):
+        if self.engine != "chromium":
+            raise CannotHere("only Chromium's animation frames are set free here; every engine's frames a second "
+                             "are printed above")
         seconds = 4
         with devtools.Browser(extra_flags=["--disable-gpu-vsync", "--disable-frame-rate-limit"]) as browser:
             browser.navigate(f"{self.url}?seed={self.seed}")
@@ -393,13 +521,16 @@ class Leg:
             "document.getElementById('messages').innerText.includes('image \"gui.png\" not found')"
             " ? document.getElementById('messages').innerText : ''", timeout=30, what="the missing picture's message")
         before = self.frames_run()
-        self.browser.wait_for(f"({devtools.FRAMES_RUN}) > {before + 5}", timeout=10,
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) > {before + 5}", timeout=10,
                               what="frames going on without the picture")
         if not self.browser.evaluate("!document.getElementById('canvas').hidden"):
             raise Failure("the canvas is not shown beside the message")
         print(f"    the page says: {message.strip()}")
 
     def page_without_webgl2_says_so(self):
+        if self.engine != "chromium":
+            raise CannotHere("WebGL is taken away only from Chromium here (by its flags); the page's word is the same")
+        import devtools
         with devtools.Browser(extra_flags=["--disable-webgl", "--disable-webgl2"]) as browser:
             browser.navigate(f"{self.url}?seed={self.seed}")
             said = browser.wait_for("document.getElementById('progress').innerText.includes('WebGL 2') ?"
@@ -411,36 +542,62 @@ class Leg:
 
     def run(self):
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
-                  self.whole_game_plays_as_on_the_desktop, self.right_click_opens_no_menu_and_touch_never_scrolls,
-                  self.f5_makes_a_new_world_and_never_reloads, self.lost_context_draws_the_same_frame_once_restored,
+                  self.whole_game_plays_as_on_the_desktop, self.frames_per_second,
+                  self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads,
+                  self.lost_context_draws_the_same_frame_once_restored, self.page_logs_no_errors,
                   self.canvas_covers_whole_device_pixels,
                   self.chord_leaves_no_button_held_and_a_cancelled_press_never_acts,
                   self.game_keeps_60_frames_a_second_on_a_faster_screen, self.missing_image_is_named_in_the_page,
                   self.page_without_webgl2_says_so]
-        # The page around the game: its own checks, in a file of their own.
-        checks += [functools.update_wrapper(functools.partial(check, self), check) for check in page_checks.CHECKS]
+        # The page around the game: its own checks, in a file of their own,
+        # each with a Chromium of its own (device metrics, touch and broken
+        # copies of the page through its protocol), so made once.
+        if self.engine == "chromium":
+            checks += [functools.update_wrapper(functools.partial(check, self), check)
+                       for check in page_checks.CHECKS]
+        else:
+            print(f"[ NOT HERE ] {self.engine}.page_checks: the page's own checks drive Chromium's device metrics, "
+                  "touch and broken copies of the page; they run in the Chromium leg", flush=True)
         passed = failed = 0
-        with devtools.Browser() as self.browser:
+        started = time.monotonic()
+        self.pictures = PictureServer(self.expected)
+        with driver.start(self.engine) as self.browser:
+            print(f"{self.browser.name}: started in {time.monotonic() - started:.1f} s", flush=True)
             for check in checks:
-                name = check.__name__
-                started = time.monotonic()
+                name = f"{self.engine}.{check.__name__}"
+                started_check = time.monotonic()
                 try:
                     check()
                     passed += 1
-                    print(f"[  PASSED  ] browser.{name} ({time.monotonic() - started:.1f} s)", flush=True)
+                    print(f"[  PASSED  ] {name} ({time.monotonic() - started_check:.1f} s)", flush=True)
+                except CannotHere as reason:
+                    print(f"[ NOT HERE ] {name}: {reason}", flush=True)
                 except Exception as error:  # every failure is reported, and the later checks still run
                     failed += 1
-                    print(f"[  FAILED  ] browser.{name}: {error}", flush=True)
-                    if not isinstance(error, (Failure, devtools.DevToolsError)):
+                    print(f"[  FAILED  ] {name}: {error}", flush=True)
+                    if not isinstance(error, (Failure, driver.DriverError)):
                         traceback.print_exc()
-                    self.browser.screenshot(os.path.join(self.output, name + "-page.png"))
-        print(f"browser: {passed} passed, {failed} failed")
-        return 0 if failed == 0 else 1
+                    try:
+                        self.browser.screenshot(os.path.join(self.output, check.__name__ + "-page.png"))
+                    except Exception as screenshot_failed:  # the browser may be gone
+                        print(f"    (no screenshot: {screenshot_failed})")
+        self.pictures.close()
+        print(f"{self.engine}: {passed} passed, {failed} failed, {time.monotonic() - started:.0f} s", flush=True)
+        return failed == 0
+
+
+def main(arguments):
+    if len(arguments) < 5 or any(engine not in driver.ENGINES for engine in arguments[5:]):
+        print(__doc__, file=sys.stderr)
+        return 2
+    url, broken_url, expected, seed, output = arguments[:5]
+    all_passed = True
+    for engine in arguments[5:] or driver.ENGINES:
+        folder = os.path.join(output, engine)
+        os.makedirs(folder, exist_ok=True)
+        all_passed &= Leg(engine, url, broken_url, expected, seed, folder).run()
+    return 0 if all_passed else 1
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
-        print(__doc__, file=sys.stderr)
-        sys.exit(2)
-    os.makedirs(sys.argv[5], exist_ok=True)
-    sys.exit(Leg(*sys.argv[1:]).run())
+    sys.exit(main(sys.argv[1:]))

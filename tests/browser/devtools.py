@@ -14,6 +14,8 @@ import urllib.request
 
 import websocket
 
+from driver import FRAMES_RUN, Driver, DriverError  # noqa: F401 (FRAMES_RUN named here as before)
+
 CHROMIUM = os.environ.get("VELTRISA_CHROMIUM", "/usr/bin/chromium")
 
 # Headless, with WebGL 2 on SwiftShader (pixel-exact on read-back), and
@@ -34,21 +36,20 @@ CHROMIUM_FLAGS = [
     "--window-size=1000,700",
 ]
 
+# Animation frames as fast as they can be drawn, not at the screen's rate.
+UNLIMITED_FLAGS = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
 
-# The game's frames so far, 0 until its program is running. Its functions
-# are called only once the runtime says it has started: newer Emscriptens
-# bind each on its first call, and a call made before the program is
-# instantiated would leave it unbound for good.
-FRAMES_RUN = ("typeof Module !== 'undefined' && Module.calledRun ?"
-              " Module._veltrisa_web_frame_count() : 0")
+DevToolsError = DriverError
 
-
-class DevToolsError(RuntimeError):
-    pass
+MODIFIERS = {"Control": 2, "Shift": 8}
+KEY_CODES = {"F5": 116}
 
 
-class Browser:
+class Browser(Driver):
     """One headless Chromium with one page; closed with `close()` or `with`."""
+
+    name = "Chromium"
+    synthetic_keys_reach_the_browser = True
 
     def __init__(self, extra_flags=()):
         self.profile = tempfile.mkdtemp(prefix="veltrisa-chromium-")
@@ -102,12 +103,6 @@ class Browser:
                     self.process.wait()
             shutil.rmtree(self.profile, ignore_errors=True)
 
-    def __enter__(self):
-        return self
-
-    def __exit__(self, *_):
-        self.close()
-
     def send(self, method, **params):
         self.next_id += 1
         call = self.next_id
@@ -129,43 +124,44 @@ class Browser:
         return result["result"].get("value")
 
     def navigate(self, url):
+        self.events = []
         self.send("Page.navigate", url=url)
-
-    def wait_for(self, expression, timeout=20.0, what=None):
-        """Polls the expression until it is true; its last value otherwise raises."""
-        deadline = time.monotonic() + timeout
-        value = None
-        error = None
-        while time.monotonic() < deadline:
-            try:
-                value = self.evaluate(expression)
-                error = None
-            except DevToolsError as failed:  # the page may be between two documents
-                value, error = None, failed
-            if value:
-                return value
-            time.sleep(0.05)
-        raise DevToolsError(f"timed out waiting for {what or expression}" + (f" ({error})" if error else ""))
 
     def mouse(self, kind, x, y, button="left", buttons=1):
         self.send("Input.dispatchMouseEvent", type=kind, x=x, y=y, button=button,
                   buttons=buttons if kind != "mouseReleased" else 0, clickCount=1)
 
-    def click(self, x, y):
+    def pointer(self, x, y, button="left", kind="mouse"):
+        if kind == "touch":
+            self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
+            self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
+            return
+        held = {"left": 1, "right": 2, "middle": 4}[button]
         self.mouse("mouseMoved", x, y, button="none", buttons=0)
-        self.mouse("mousePressed", x, y)
-        self.mouse("mouseReleased", x, y)
+        self.mouse("mousePressed", x, y, button=button, buttons=held)
+        self.mouse("mouseReleased", x, y, button=button)
 
-    def tap(self, x, y):
-        """A finger's touch and lift at one point."""
-        self.send("Input.dispatchTouchEvent", type="touchStart", touchPoints=[{"x": x, "y": y}])
-        self.send("Input.dispatchTouchEvent", type="touchEnd", touchPoints=[])
-
-    def key(self, key, code, key_code, modifiers=0):
-        """A key down and up; modifiers as DevTools counts them (2 Ctrl, 8 Shift)."""
+    def key(self, key, modifiers=()):
+        code = KEY_CODES[key]
         for kind in ("rawKeyDown", "keyUp"):
-            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=code, modifiers=modifiers,
-                      windowsVirtualKeyCode=key_code, nativeVirtualKeyCode=key_code)
+            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=key,
+                      modifiers=sum(MODIFIERS[m] for m in modifiers),
+                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+
+    def console_errors(self):
+        self.evaluate("0")  # the events sent so far are read
+        errors = []
+        for event in self.events:
+            if event["method"] == "Runtime.consoleAPICalled" and event["params"]["type"] == "error":
+                errors.append(" ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"]))
+            elif event["method"] == "Runtime.exceptionThrown":
+                details = event["params"]["exceptionDetails"]
+                errors.append(details.get("exception", {}).get("description", details.get("text", "")))
+        return errors
+
+    def set_viewport(self, width, height, ratio):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
+                  mobile=False)
 
     def screenshot(self, path):
         data = self.send("Page.captureScreenshot", format="png")["data"]

@@ -1,10 +1,13 @@
 #!/usr/bin/python3
 """The web build's figures, printed: what the page loads (raw and gzipped,
-per file), the time from navigation to the first title frame in headless
-Chromium, and the game's frame in the browser (logic plus draw submission,
-median of 600 frames) with the heap's growth over those frames.
+per file, against the goal of 450 KB gzipped), the time from navigation to
+the first title frame in headless Chromium, the game's frame in the browser
+(logic plus draw submission, median of 600 frames) with the heap's growth
+over those frames, and in each browser engine the game's frames and the
+animation frames a second, at the screen's rate and with the browser's own
+limit on it off.
 
-usage: web_figures.py SITE_FOLDER [RUNS]
+usage: web_figures.py SITE_FOLDER [RUNS] [ENGINE...]
 SITE_FOLDER is the unpacked zip, served here on 127.0.0.1 as a cross-origin
 isolated page, where the browser's clock counts in microseconds rather than
 in tenths of a millisecond."""
@@ -20,9 +23,12 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
+import driver  # noqa: E402
 
 FRAMES = 600
 BROWSER_START_SECONDS = 3
+GOAL_KILOBYTES = 450
+RATE_SECONDS = 4
 
 # Installed before the page's own script: notes the time of the first frame
 # the game has run, from the navigation's start (performance.now()'s zero).
@@ -54,7 +60,9 @@ def transfer_sizes(site):
         total_raw += len(data)
         total_packed += packed
         print(f"  {name:24} {kilobytes(len(data))} {kilobytes(packed)}")
-    print(f"  {'all of it':24} {kilobytes(total_raw)} {kilobytes(total_packed)}   (goal: at most 450 KB gzipped)")
+    verdict = "within" if total_packed <= GOAL_KILOBYTES * 1024 else "OVER"
+    print(f"  {'all of it':24} {kilobytes(total_raw)} {kilobytes(total_packed)}   "
+          f"({verdict} the goal of at most {GOAL_KILOBYTES} KB gzipped)")
 
 
 def time_to_title(url, runs):
@@ -112,6 +120,41 @@ def frame_time(url):
     print(f"heap over those frames         {heap_after - heap_before:+d} bytes ({heap_before} bytes in use)")
 
 
+# How each engine's limit on the animation frames is taken off, or why not.
+UNLIMITED = {"chromium": "--disable-gpu-vsync --disable-frame-rate-limit",
+             "firefox": "layout.frame_rate 0",
+             "webkit": None}
+
+
+def frame_rates(url, engines):
+    """The game's frames a second over wall time, and the browser's
+    animation frames, on the board a few seconds after the title's click."""
+    print(f"frames a second, over {RATE_SECONDS} s on the board (game frames / animation frames)")
+    for engine in engines:
+        for unlimited in (False, True):
+            if unlimited and UNLIMITED[engine] is None:
+                print(f"  {engine:9} limit off:   not possible (WebKitGTK has no setting for it: its animation frames "
+                      "follow the screen's refresh)")
+                continue
+            started = time.monotonic()
+            label = f"  {engine:9} {'limit off:' if unlimited else 'limited:':12}"
+            try:
+                with driver.start(engine, unlimited_frame_rate=unlimited) as browser:
+                    browser.navigate(url + "?seed=7")
+                    browser.wait_for(f"({driver.FRAMES_RUN}) > 10", timeout=90, what="the game")
+                    box = browser.evaluate("(() => { const r = document.getElementById('canvas')"
+                                           ".getBoundingClientRect(); return [r.left, r.top]; })()")
+                    browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
+                    time.sleep(2)
+                    rates = browser.frame_rates(RATE_SECONDS)
+            except driver.DriverError as failed:  # the other engines' figures are still printed
+                print(f"{label} not measured: {failed}", flush=True)
+                continue
+            how = f"limit off ({UNLIMITED[engine]})" if unlimited else "at the screen's rate"
+            print(f"{label} {rates['game']:6.1f} game, {rates['animation']:6.1f} animation frames a second "
+                  f"({how}; {time.monotonic() - started:.0f} s)", flush=True)
+
+
 class IsolatedFiles(http.server.SimpleHTTPRequestHandler):
     def end_headers(self):
         self.send_header("Cross-Origin-Opener-Policy", "same-origin")
@@ -123,11 +166,12 @@ class IsolatedFiles(http.server.SimpleHTTPRequestHandler):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) < 2 or any(engine not in driver.ENGINES for engine in sys.argv[3:]):
         print(__doc__, file=sys.stderr)
         return 2
     site = sys.argv[1]
-    runs = int(sys.argv[2]) if len(sys.argv) == 3 else 5
+    runs = int(sys.argv[2]) if len(sys.argv) >= 3 else 5
+    engines = sys.argv[3:] or driver.ENGINES
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(IsolatedFiles, directory=site))
     threading.Thread(target=server.serve_forever, daemon=True).start()
     url = f"http://127.0.0.1:{server.server_address[1]}/"
@@ -135,6 +179,7 @@ def main():
         transfer_sizes(site)
         time_to_title(url, runs)
         frame_time(url)
+        frame_rates(url, engines)
     finally:
         server.shutdown()
     with open("/proc/loadavg") as f:

@@ -1,0 +1,49 @@
+"""A virtual X server (Xvfb) for a browser that needs a screen, on the first
+display number free, with real input through XTest (xdotool): a key a
+player presses goes through the browser's own shortcuts, as a driver's
+synthetic key does not."""
+
+import os
+import subprocess
+
+from driver import DriverError
+
+
+class VirtualScreen:
+    def __init__(self, width=1280, height=1024):
+        read, write = os.pipe()
+        # -displayfd: the server takes the first free display and names it.
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        with os.fdopen(read) as named:
+            number = named.readline().strip()
+        if not number:
+            self.process.kill()
+            raise DriverError("Xvfb did not start")
+        self.display = ":" + number
+
+    def environment(self):
+        return {**os.environ, "DISPLAY": self.display}
+
+    def xdotool(self, *arguments):
+        subprocess.run(["xdotool", *arguments], env=self.environment(), check=True, timeout=20)
+
+    def click(self, x, y):
+        """A real left click at screen coordinates."""
+        self.xdotool("mousemove", "--sync", str(round(x)), str(round(y)))
+        self.xdotool("click", "1")
+
+    def key(self, keys):
+        """A real key, e.g. "F5" or "ctrl+F5", to the window with the focus."""
+        self.xdotool("key", keys)
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait()
