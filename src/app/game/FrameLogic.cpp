@@ -44,6 +44,7 @@ void runFrame(Game& game, const FrameInput& input, RandomSource& random, float c
     layoutStatusLine(game.statusText, scene.statusLine);
     scene.statusColour = game.statusText.colour;
     scene.titleShown = game.state == StateTitle;
+    layoutImageNotice(game.imageNotice, scene.notice);
 }
 
 }  // namespace veltrisa

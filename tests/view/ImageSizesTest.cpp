@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/startup/ImageSizes.h"
+#include "view/images/ImageSizes.h"
 #include "support/TestImages.h"
 
 #ifndef VELTRISA_SOURCE_DIR
