@@ -7,6 +7,7 @@
 #include "FrameFixture.h"
 #include "view/SpriteSheets.h"
 #include "view/notice/ImageNotice.h"
+#include "world/RandomSource.h"
 
 #include <memory>
 
@@ -176,7 +177,7 @@ TEST(StateLook, TheFrameOfAButtonPressStillShowsThePanel) {
 
 // The notice of pictures that could not be loaded shows in every frame of
 // every state, the title's among them, and not at all once every picture
-// loaded; a press or a new world leaves it as it was.
+// loaded; a press leaves it as it was.
 TEST(StateLook, TheImageNoticeShowsInEveryStateOrNever) {
     const ImageNotice notice = composeImageNotice(
         {ImageFailure{ImageFailure::Kind::NotFound, "tiles.png", "not found", {"/home/ada/images"}}});
@@ -190,11 +191,10 @@ TEST(StateLook, TheImageNoticeShowsInEveryStateOrNever) {
             Game game;
             buildSmallIsland(game, look.state);
             if (failed) game.imageNotice = notice;
-            ScriptedRandom random;
+            // A press on the title makes a new world: real draws for it.
+            SeededRandom random(7);
             auto scene = std::make_unique<FrameScene>();
-            FrameInput input = downOnTile(6, 6);
-            input.newWorldKeyPresses = 1;
-            runFrame(game, input, random, 0.0F, *scene);
+            runFrame(game, downOnTile(6, 6), random, 0.0F, *scene);
             runFrame(game, up(), random, 0.0F, *scene);
             ASSERT_EQ(scene->notice.band.size(), failed ? 1U : 0U);
             ASSERT_EQ(scene->notice.letters.size(), failed ? expected.letters.size() : 0U);

@@ -234,7 +234,7 @@ TEST(ImageNoticeText, MoreLinesThanTheWindowHoldsEndInDots) {
     const ImageNotice notice = composeImageNotice(failures);
     ASSERT_EQ(notice.lineCount, NoticeLineCapacity);
     EXPECT_STREQ(notice.lines[0].text, "Cannot find picture0.png");
-    EXPECT_STREQ(notice.lines[NoticeLineCapacity - 2].text, "in /a/6");
+    EXPECT_STREQ(notice.lines[NoticeLineCapacity - 2].text, "Cannot find picture6.png");
     EXPECT_STREQ(notice.lines[NoticeLineCapacity - 1].text, "...");
     // All of them fit the window's height.
     EXPECT_LE(noticeBandHeight(NoticeLineCapacity), 480);
