@@ -123,9 +123,9 @@ TEST(AssetLocator, MissingImageMessageIsOneLineNamingEachPlaceInOrder) {
     const ImageFailure failure = missingImageFailure("tiles.png", locator.locate("tiles.png"));
     EXPECT_EQ(failure.kind, ImageFailure::Kind::NotFound);
     EXPECT_EQ(failure.fileName, "tiles.png");
-    EXPECT_EQ(failure.folders, (std::vector<fs::path>{"/home/ada/images", "/opt/games/bin/images",
-                                                      "/opt/games/share/veltrisa/images",
-                                                      "/opt/games/share/games/veltrisa/images"}));
+    EXPECT_EQ(failure.folders,
+              (std::vector<fs::path>{"/home/ada/images", "/opt/games/bin/images", "/opt/games/share/veltrisa/images",
+                                     "/opt/games/share/games/veltrisa/images"}));
 }
 
 TEST(AssetLocator, RealFileSystemCountsOnlyRegularFiles) {

@@ -186,8 +186,8 @@ TEST(StateLook, TheImageNoticeShowsInEveryStateOrNever) {
     ASSERT_EQ(expected.band.size(), 1U);
     for (const bool failed : {true, false}) {
         for (const LookCase& look : Looks) {
-            SCOPED_TRACE(::testing::Message() << (failed ? "a picture failed" : "all loaded") << ", state "
-                                              << look.state);
+            SCOPED_TRACE(::testing::Message()
+                         << (failed ? "a picture failed" : "all loaded") << ", state " << look.state);
             Game game;
             buildSmallIsland(game, look.state);
             if (failed) game.imageNotice = notice;

@@ -442,8 +442,8 @@ TEST_F(UnpackedGame, WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine) {
     session = startUnderWine(prefix, game, test, {xh::XvfbServer::screenWidth, xh::XvfbServer::screenHeight});
     xh::WindowDriver& window = session->window();
     const auto expectNotice = [&](const std::string& where) {
-        const std::optional<xh::RgbaImage> shown =
-            xh::waitForFrame(window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 10s);
+        const std::optional<xh::RgbaImage> shown = xh::waitForFrame(
+            window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 10s);
         const xh::RgbaImage frame = shown ? *shown : window.grab();
         xh::savePng(frame, xh::testOutputPath("-" + where + ".png"));
         if (!shown) {

@@ -58,14 +58,13 @@ void loadFound(RgbaImage& picture, const std::string& fileName, ImageSize least,
     }
     const ImageSize actual{picture.width, picture.height};
     if (reportSmallImage(messages, fileName, actual, least)) {
-        failures.push_back(ImageFailure{ImageFailure::Kind::TooSmall, fileName, smallImageDetail(actual, least),
-                                        {path.parent_path()}});
+        failures.push_back(ImageFailure{
+            ImageFailure::Kind::TooSmall, fileName, smallImageDetail(actual, least), {path.parent_path()}});
     }
 }
 }  // namespace
 
-void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages,
-                    ImageFailures& failures) {
+void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures) {
     loadFound(images.mapImage, "maps.png", LeastMapSize, pathOf, messages, failures);
     loadFound(images.tileSheet, "tiles.png", LeastTileSheetSize, pathOf, messages, failures);
     loadFound(images.titleImage, "veltrisa.png", NoLeastSize, pathOf, messages, failures);

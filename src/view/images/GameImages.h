@@ -35,8 +35,7 @@ using ImagePathOf = std::function<std::filesystem::path(const std::string& fileN
 // it is reported once only. A file that cannot be read or decoded, and a
 // picture smaller than the game reads from it, are named on `messages`, in
 // one line saying why, and added to `failures` for the window's notice.
-void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages,
-                    ImageFailures& failures);
+void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures);
 
 // The same four from one folder, failures named on `messages` only.
 void loadGameImages(GameImages& images, const std::filesystem::path& folder, std::ostream& messages);

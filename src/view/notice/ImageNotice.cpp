@@ -65,8 +65,7 @@ ImageNotice composeImageNotice(const ImageFailures& failures) {
     for (const PendingLine& line : pending) {
         NoticeLine& out = notice.lines[notice.lineCount++];
         out.x = line.x;
-        fitNoticeLine(line.lead, line.text, line.cut, line.x, LineRight, NoticeLineLetters, out.text,
-                      sizeof out.text);
+        fitNoticeLine(line.lead, line.text, line.cut, line.x, LineRight, NoticeLineLetters, out.text, sizeof out.text);
     }
     return notice;
 }

@@ -69,9 +69,8 @@ std::size_t letterCount(std::string_view text) {
 
 int noticeTextRight(std::string_view text, int x) {
     int right = x;
-    walkNoticeLetters(text, x, [&right](const StatusGlyph& glyph, int left) {
-        right = std::max(right, left + glyph.width);
-    });
+    walkNoticeLetters(text, x,
+                      [&right](const StatusGlyph& glyph, int left) { right = std::max(right, left + glyph.width); });
     return right;
 }
 
