@@ -4,7 +4,9 @@
 # private Xvfb, unpacked into a folder named with a space and an accent
 # (UnpackedGame.WindowsZipPlaysUnderWine in tests/window/UnpackedGameTest.cpp),
 # then started at the display's 96, 144 and 192 dots per inch
-# (UnpackedGame.WindowsZipTakesTheDisplaysDotsPerInchUnderWine).
+# (UnpackedGame.WindowsZipTakesTheDisplaysDotsPerInchUnderWine), and started
+# without its images folder, naming every picture in its window
+# (UnpackedGame.WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine).
 # Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
 # sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
 #

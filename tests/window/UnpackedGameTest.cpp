@@ -8,7 +8,8 @@
 // CPU canvas give for the seed, crown prompt and all; and a close request
 // must end the program with code 0, no image named missing or unreadable on
 // the way (Wine passes no output of a windowed program on, so there the
-// pictures alone tell).
+// pictures alone tell). The zip without its images folder must name every
+// picture in its window instead, and play on.
 //
 // Only the Wine case can see a game that narrows the folder's name to the
 // system's ANSI code page (a narrow file name on Windows): on Linux a path's
