@@ -5,8 +5,10 @@
 # (UnpackedGame.WindowsZipPlaysUnderWine in tests/window/UnpackedGameTest.cpp),
 # then started at the display's 96, 144 and 192 dots per inch, with and
 # without --scale (UnpackedGame.WindowsZipTakesTheDisplaysDotsPerInchUnderWine);
-# its manifest read for the DPI awareness it declares, and the game started
-# on a display without OpenGL, where it must say why in a message box.
+# its manifest read for the DPI awareness it declares, the game started on a
+# display without OpenGL, where it must say why in a message box, and
+# started without its images folder, naming every picture in its window
+# (UnpackedGame.WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine).
 # Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
 # sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
 #

@@ -21,6 +21,7 @@ SceneTextures addSceneTextures(Canvas& canvas, const GameImages& images) {
     textures.guiSheet = addSheet(canvas, images.guiImage);
     textures.title = canvas.addTexture(images.titleImage);
     textures.statusGlyphs = canvas.addTexture(statusGlyphAtlas());
+    textures.whiteTexel = canvas.addTexture(RgbaImage(1, 1, Rgba{255, 255, 255, 255}));
     textures.titleCell =
         SheetCell{0, 0, static_cast<int>(images.titleImage.width), static_cast<int>(images.titleImage.height)};
     return textures;
@@ -36,6 +37,8 @@ void SceneRenderer::draw(Canvas& canvas, const SceneTextures& textures, const Fr
         const SpriteDraw title{textures.titleCell, 0.0F, 0.0F};
         batch_.draw(canvas, textures.title, &title, &title + 1);
     }
+    batch_.draw(canvas, textures.whiteTexel, scene.notice.band, NoticeBandColour);
+    batch_.draw(canvas, textures.statusGlyphs, scene.notice.letters, NoticeLetterColour);
 }
 
 }  // namespace veltrisa

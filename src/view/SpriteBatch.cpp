@@ -1,8 +1,15 @@
 #include "SpriteBatch.h"
 
+#include <cstddef>
+
 namespace veltrisa {
 
 void SpriteBatch::draw(Canvas& canvas, TextureId sheet, const SpriteDraw* first, const SpriteDraw* last, Rgba tint) {
+    // More sprites than the batch holds go in further draw calls, in order.
+    while (last - first > static_cast<std::ptrdiff_t>(Capacity)) {
+        draw(canvas, sheet, first, first + Capacity, tint);
+        first += Capacity;
+    }
     std::size_t count = 0;
     for (const SpriteDraw* d = first; d != last && count < Capacity; ++d, ++count) {
         const auto left = static_cast<float>(d->cell.left);

@@ -11,7 +11,8 @@ namespace veltrisa {
 // Replays a list of sprite draws from one sheet as one list of textured
 // triangles: one draw call, and the same pixels as drawing the sprites one
 // by one in that order, since triangles are blended in the order they come.
-// The tint multiplies every texel (white leaves the sheet as it is).
+// The tint multiplies every texel (white leaves the sheet as it is). A list
+// longer than the batch's capacity takes one draw call for each part.
 class SpriteBatch {
 public:
     static constexpr std::size_t Capacity = BoardDrawCapacity;

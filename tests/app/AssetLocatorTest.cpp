@@ -118,6 +118,14 @@ TEST(AssetLocator, MissingImageMessageIsOneLineNamingEachPlaceInOrder) {
               "veltrisa: image \"tiles.png\" not found; looked for /home/ada/images/tiles.png, "
               "/opt/games/bin/images/tiles.png, /opt/games/share/veltrisa/images/tiles.png, "
               "/opt/games/share/games/veltrisa/images/tiles.png\n");
+
+    // The window's notice names the same places, as folders.
+    const ImageFailure failure = missingImageFailure("tiles.png", locator.locate("tiles.png"));
+    EXPECT_EQ(failure.kind, ImageFailure::Kind::NotFound);
+    EXPECT_EQ(failure.fileName, "tiles.png");
+    EXPECT_EQ(failure.folders,
+              (std::vector<fs::path>{"/home/ada/images", "/opt/games/bin/images", "/opt/games/share/veltrisa/images",
+                                     "/opt/games/share/games/veltrisa/images"}));
 }
 
 TEST(AssetLocator, RealFileSystemCountsOnlyRegularFiles) {

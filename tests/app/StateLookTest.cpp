@@ -6,6 +6,10 @@
 #include "../world/ScriptedRandom.h"
 #include "FrameFixture.h"
 #include "view/SpriteSheets.h"
+#include "view/notice/ImageNotice.h"
+#include "world/RandomSource.h"
+
+#include <memory>
 
 namespace veltrisa {
 namespace {
@@ -169,6 +173,38 @@ TEST(StateLook, TheFrameOfAButtonPressStillShowsThePanel) {
     EXPECT_EQ(scene.portrait.size(), 0U);
     EXPECT_STREQ(game.statusText.text, "Select a tile to move to.");
     EXPECT_EQ(game.statusText.colour, White);
+}
+
+// The notice of pictures that could not be loaded shows in every frame of
+// every state, the title's among them, and not at all once every picture
+// loaded; a press leaves it as it was.
+TEST(StateLook, TheImageNoticeShowsInEveryStateOrNever) {
+    const ImageNotice notice = composeImageNotice(
+        {ImageFailure{ImageFailure::Kind::NotFound, "tiles.png", "not found", {"/home/ada/images"}}});
+    NoticeDraws expected;
+    layoutImageNotice(notice, expected);
+    ASSERT_EQ(expected.band.size(), 1U);
+    for (const bool failed : {true, false}) {
+        for (const LookCase& look : Looks) {
+            SCOPED_TRACE(::testing::Message()
+                         << (failed ? "a picture failed" : "all loaded") << ", state " << look.state);
+            Game game;
+            buildSmallIsland(game, look.state);
+            if (failed) game.imageNotice = notice;
+            // A press on the title makes a new world: real draws for it.
+            SeededRandom random(7);
+            auto scene = std::make_unique<FrameScene>();
+            runGameFrame(game, downOnTile(6, 6), random, 0.0F, *scene);
+            runGameFrame(game, up(), random, 0.0F, *scene);
+            ASSERT_EQ(scene->notice.band.size(), failed ? 1U : 0U);
+            ASSERT_EQ(scene->notice.letters.size(), failed ? expected.letters.size() : 0U);
+            for (std::size_t i = 0; i < scene->notice.letters.size(); ++i) {
+                EXPECT_TRUE(scene->notice.letters[i].cell == expected.letters[i].cell);
+                EXPECT_EQ(scene->notice.letters[i].x, expected.letters[i].x);
+                EXPECT_EQ(scene->notice.letters[i].y, expected.letters[i].y);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -102,5 +102,38 @@ TEST_F(ImageFile, APictureThatCannotBeLoadedIsNamedInOneLineWithTheReason) {
     EXPECT_EQ(picture.pixels, good.pixels);
 }
 
+// What loading found wrong is kept for the window's notice, in loading
+// order: each file that cannot be read with why and where it was, each
+// picture too small with its size against the least, and nothing for one
+// found nowhere (whoever looked for it has said so) or one that is fine.
+TEST_F(ImageFile, LoadingKeepsEveryPictureItCannotUseForTheWindow) {
+    const std::string smallGui = "small gui.png";
+    testing::savePng(testing::cutImage(testing::loadSourceImage("gui.png"), 0, 0, 64, 64), folder_ / smallGui);
+    write("tiles.png", {'n', 'o', 't', 'e', 's', '\n'});
+    fs::copy_file(testing::sourceImagePath("veltrisa.png"), folder_ / "veltrisa.png");
+    const ImagePathOf pathOf = [this, &smallGui](const std::string& fileName) -> fs::path {
+        if (fileName == "maps.png") return {};
+        return folder_ / (fileName == "gui.png" ? smallGui : fileName);
+    };
+    GameImages images;
+    std::ostringstream messages;
+    ImageFailures failures;
+    loadGameImages(images, pathOf, messages, failures);
+
+    ASSERT_EQ(failures.size(), 2U) << messages.str();
+    EXPECT_EQ(failures[0].kind, ImageFailure::Kind::Unreadable);
+    EXPECT_EQ(failures[0].fileName, "tiles.png");
+    EXPECT_EQ(failures[0].detail, "not a PNG picture");
+    EXPECT_EQ(failures[0].folders, std::vector<fs::path>{folder_});
+    EXPECT_EQ(failures[1].kind, ImageFailure::Kind::TooSmall);
+    EXPECT_EQ(failures[1].fileName, "gui.png");
+    EXPECT_EQ(failures[1].detail, "64 by 64 pixels, less than 256 by 332");
+    EXPECT_EQ(failures[1].folders, std::vector<fs::path>{folder_});
+    // The one-line messages say the same.
+    EXPECT_NE(messages.str().find("cannot load image"), std::string::npos) << messages.str();
+    EXPECT_NE(messages.str().find("\"gui.png\" is 64 by 64 pixels"), std::string::npos) << messages.str();
+    EXPECT_FALSE(images.titleImage.empty());
+}
+
 }  // namespace
 }  // namespace veltrisa

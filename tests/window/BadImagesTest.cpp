@@ -2,7 +2,8 @@
 // half-way, not a picture at all, or smaller than the game reads from it.
 // Whatever the fault, the game must start, play in its real window (the title
 // click, clicks all over the board and the panel, F5), name the broken file
-// on its output, and close cleanly on a close request.
+// on its output and, over the title and over the board, in its window, and
+// close cleanly on a close request.
 //
 // The game looks for its images in three places: the working directory, next
 // to its executable, and ../share/veltrisa/images from there. Each case
@@ -14,6 +15,7 @@
 // not to exist. No good copy of the broken file can be found anywhere.
 #include "BuiltGame.h"
 #include "GameDriving.h"
+#include "NoticeOnScreen.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
 
@@ -22,6 +24,7 @@
 #include <stdlib.h>
 
 #include "support/TestImages.h"
+#include "view/images/ImageSizes.h"
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -164,6 +167,48 @@ private:
     fs::path root_;
 };
 
+// What the window's notice must say for the broken file: the reasons are
+// the decoder's, the folders the ones the game looks in here.
+ImageFailures expectedFailures(const BrokenImage& broken, const GameCopy& copy) {
+    const std::vector<fs::path> readFrom{copy.imagesFolder()};
+    switch (broken.fault) {
+        case Fault::Missing:
+            return {ImageFailure{ImageFailure::Kind::NotFound,
+                                 broken.file,
+                                 "not found",
+                                 {copy.imagesFolder(), copy.installedImagesFolder(),
+                                  copy.root() / "share" / "games" / "veltrisa" / "images"}}};
+        case Fault::Empty:
+            return {ImageFailure{ImageFailure::Kind::Unreadable, broken.file, "the file is empty", readFrom}};
+        case Fault::Truncated:
+            return {ImageFailure{ImageFailure::Kind::Unreadable, broken.file, "the PNG data is cut short", readFrom}};
+        case Fault::NotPng:
+            return {ImageFailure{ImageFailure::Kind::Unreadable, broken.file, "not a PNG picture", readFrom}};
+        case Fault::TooSmall: {
+            if (!broken.hasLeastSize) return {};
+            const std::string file = broken.file;
+            const ImageSize least = file == "maps.png"    ? LeastMapSize
+                                    : file == "tiles.png" ? LeastTileSheetSize
+                                                          : LeastGuiSheetSize;
+            return {ImageFailure{ImageFailure::Kind::TooSmall, broken.file,
+                                 smallImageDetail({broken.smallWidth, broken.smallHeight}, least), readFrom}};
+        }
+    }
+    return {};
+}
+
+// Waits for the window to show the notice; saves the frame either way.
+void expectNotice(const xh::WindowDriver& window, const xh::ExpectedNotice& notice, const std::string& where) {
+    const std::optional<xh::RgbaImage> shown = xh::waitForFrame(
+        window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 5s);
+    const xh::RgbaImage frame = shown ? *shown : window.grab();
+    savePng(frame, xh::testOutputPath("-" + where + ".png"));
+    if (!shown) {
+        savePng(notice.overBlack(), xh::testOutputPath("-" + where + "-expected.png"));
+        ADD_FAILURE() << "no notice over the " << where << ": " << notice.mismatch(frame);
+    }
+}
+
 // Points across the whole board, its edges and the sea around it, and the
 // panel's five buttons: presses in every state the game can get into here.
 const xh::PixelPoint PlacesToClick[] = {
@@ -190,7 +235,14 @@ TEST_P(BadImage, GameStartsPlaysNamesTheFileAndClosesCleanly) {
     xh::WindowDriver& window = session->window();
     window.focus();
 
+    // The window names the file, and where it was looked for, over the
+    // title and over the board once the title is clicked away. A small
+    // title is simply a small title: nothing to say.
+    const ImageFailures failures = expectedFailures(broken, copy);
+    const xh::ExpectedNotice notice(failures);
+    if (!failures.empty()) expectNotice(window, notice, "title");
     ASSERT_TRUE(xh::leaveTitle(window)) << "the title click changed nothing on screen";
+    if (!failures.empty()) expectNotice(window, notice, "board");
     // Presses held as a player holds them and presses that come and go
     // between two frames, then F5 a few times on whatever the clicks left,
     // then more presses: some three seconds of play, a couple of hundred

@@ -8,7 +8,8 @@
 // CPU canvas give for the seed, crown prompt and all; and a close request
 // must end the program with code 0, no image named missing or unreadable on
 // the way (Wine passes no output of a windowed program on, so there the
-// pictures alone tell).
+// pictures alone tell). The zip without its images folder must name every
+// picture in its window instead, and play on.
 //
 // Only the Wine case can see a game that narrows the folder's name to the
 // system's ANSI code page (a narrow file name on Windows): on Linux a path's
@@ -22,6 +23,7 @@
 #include "BuiltGame.h"
 #include "ChildProcess.h"
 #include "GameDriving.h"
+#include "NoticeOnScreen.h"
 #include "ScaledPlay.h"
 #include "WindowTestSupport.h"
 #include "WindowsManifest.h"
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
@@ -407,6 +410,59 @@ TEST_F(UnpackedGame, WindowsZipPlaysUnderWine) {
     std::cout << std::fixed << std::setprecision(1) << "Wine: the prefix made in " << prefixSeconds
               << " s, the title shown " << titleSeconds << " s after the start, the whole test "
               << secondsSince(testStart) << " s\n";
+}
+
+// How a Windows program under Wine names a file of the Linux file system:
+// the whole of it is drive Z:.
+fs::path wineName(const fs::path& path) {
+    std::string name = "Z:" + path.u8string();
+    std::replace(name.begin(), name.end(), '/', '\\');
+    return fs::u8path(name);
+}
+
+// The zip unpacked without its images folder, as a player who copied only
+// veltrisa.exe has it: the window names every picture, over the title and
+// over the board, with the folders the game looked in (the working
+// directory's images, the one beside the game and the two an installed game
+// would have), and the game plays on and closes with code 0.
+TEST_F(UnpackedGame, WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine) {
+    const std::string zip = windowsZip();
+    if (zip.empty()) GTEST_SKIP() << "VELTRISA_WINDOWS_ZIP names no zip";
+    const fs::path test = freshTestFolder();
+    const fs::path game = unpackZip(zip, test);
+    const fs::path folder = game.parent_path();
+    fs::remove_all(folder / "images");
+    ASSERT_FALSE(fs::exists(folder / "images"));
+    ASSERT_FALSE(fs::exists(test / "images"));
+
+    const std::vector<fs::path> lookedIn = {wineName(test / "images"), wineName(folder / "images"),
+                                            wineName(folder.parent_path() / "share" / "veltrisa" / "images"),
+                                            wineName(folder.parent_path() / "share" / "games" / "veltrisa" / "images")};
+    ImageFailures failures;
+    for (const char* file : {"maps.png", "tiles.png", "veltrisa.png", "gui.png", "icon-64.png"}) {
+        failures.push_back(ImageFailure{ImageFailure::Kind::NotFound, file, "not found", lookedIn});
+    }
+    const xh::ExpectedNotice notice(failures);
+
+    const WinePrefix prefix(test, wineLoader());
+    session = startUnderWine(prefix, game, test, {xh::XvfbServer::screenWidth, xh::XvfbServer::screenHeight});
+    xh::WindowDriver& window = session->window();
+    const auto expectNotice = [&](const std::string& where) {
+        const std::optional<xh::RgbaImage> shown = xh::waitForFrame(
+            window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 10s);
+        const xh::RgbaImage frame = shown ? *shown : window.grab();
+        xh::savePng(frame, xh::testOutputPath("-" + where + ".png"));
+        if (!shown) {
+            xh::savePng(notice.overBlack(), xh::testOutputPath("-" + where + "-expected.png"));
+            ADD_FAILURE() << "no notice over the " << where << ": " << notice.mismatch(frame);
+        }
+    };
+    expectNotice("title");
+    ASSERT_TRUE(xh::leaveTitle(window)) << "the title click changed nothing on screen";
+    expectNotice("board");
+    ASSERT_TRUE(xh::newWorldRedraws(window)) << "F5 changed nothing on screen";
+    expectNotice("new-world");
+    xh::expectCleanExitOnClose(*session);
 }
 
 // With no --scale the game takes the display's dots per inch that Wine gives

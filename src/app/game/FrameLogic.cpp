@@ -44,6 +44,7 @@ void runGameFrame(Game& game, const FrameInput& input, RandomSource& random, dou
     layoutStatusLine(game.statusText, scene.statusLine);
     scene.statusColour = game.statusText.colour;
     scene.titleShown = game.state == StateTitle;
+    layoutImageNotice(game.imageNotice, scene.notice);
 }
 
 }  // namespace veltrisa

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "view/StatusText.h"
+#include "view/notice/ImageNotice.h"
 #include "world/Creature.h"
 #include "world/World.h"
 
@@ -39,6 +40,9 @@ struct Game {
     Creature pendingOffspring = placeholderCreature();
     char lifeLine[StatusTextCapacity] = {};
     StatusText statusText;
+    // What the window says about the pictures that could not be loaded,
+    // over everything in every frame; empty when all loaded.
+    ImageNotice imageNotice;
     bool quitRequested = false;
 };
 

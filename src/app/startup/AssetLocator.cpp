@@ -68,4 +68,12 @@ void reportMissingImage(std::ostream& out, const std::string& fileName, const As
     out << '\n';
 }
 
+ImageFailure missingImageFailure(const std::string& fileName, const AssetLookup& lookup) {
+    ImageFailure failure{ImageFailure::Kind::NotFound, fileName, "not found", {}};
+    for (const fs::path& place : lookup.tried) {
+        failure.folders.push_back(place.parent_path());
+    }
+    return failure;
+}
+
 }  // namespace veltrisa

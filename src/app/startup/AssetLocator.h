@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "view/images/ImageFailure.h"
+
 namespace veltrisa {
 
 // Answers whether a regular file is at the given path.
@@ -60,5 +62,8 @@ AssetLocator locatorForThisProcess();
 // Writes the one line that tells the player an image was found nowhere,
 // naming every place tried.
 void reportMissingImage(std::ostream& out, const std::string& fileName, const AssetLookup& lookup);
+
+// The same for the window's notice: the file, and every folder looked in.
+ImageFailure missingImageFailure(const std::string& fileName, const AssetLookup& lookup);
 
 }  // namespace veltrisa

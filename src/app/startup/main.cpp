@@ -11,12 +11,12 @@
 #include "app/loop/FrameLoop.h"
 #include "app/startup/AssetLocator.h"
 #include "app/startup/CommandLine.h"
-#include "app/startup/ImageSizes.h"
 #include "app/startup/StartSeed.h"
 #include "app/startup/WindowScale.h"
 #include "platform/PlatformPort.h"
 #include "view/SceneRenderer.h"
 #include "view/images/GameImages.h"
+#include "view/notice/ImageNotice.h"
 #include "world/RandomSource.h"
 
 int main(int argc, char* argv[]) {
@@ -59,21 +59,26 @@ int main(int argc, char* argv[]) {
     SeededRandom random(startSeed(std::getenv(SeedVariable), std::time(nullptr)));
 
     // The images are found from wherever the game was started: the working
-    // directory, next to the executable, or the installed data folder.
+    // directory, next to the executable, or the installed data folder. A
+    // picture that is missing, unreadable or too small is said in one line
+    // on standard error, for terminals and logs, and the game goes on
+    // without it; the window says it too, where the player looks.
     const AssetLocator locator = locatorForThisProcess();
     auto images = std::make_unique<GameImages>();
-    const ImagePathOf pathOf = [&locator](const std::string& fileName) {
+    ImageFailures failures;
+    const ImagePathOf pathOf = [&locator, &failures](const std::string& fileName) {
         const AssetLookup lookup = locator.locate(fileName);
         if (!lookup.wasFound()) {
             reportMissingImage(std::cerr, fileName, lookup);
+            failures.push_back(missingImageFailure(fileName, lookup));
         }
         return lookup.found;
     };
-    loadGameImages(*images, pathOf, std::cerr);
-    loadWindowIcon(*images, pathOf, std::cerr);
-    reportSmallImages(std::cerr, *images);
+    loadGameImages(*images, pathOf, std::cerr, failures);
+    loadWindowIcon(*images, pathOf, std::cerr, failures);
 
     auto game = std::make_unique<Game>();
+    game->imageNotice = composeImageNotice(failures);
     // A map that failed to load has no pixels to copy; the world then reads
     // sea everywhere.
     const RgbaImage& map = images->mapImage;

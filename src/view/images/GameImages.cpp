@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "view/images/ImageDecoder.h"
+#include "view/images/ImageSizes.h"
 
 namespace veltrisa {
 
@@ -23,9 +24,14 @@ std::optional<std::vector<std::uint8_t>> readImageFile(const fs::path& path) {
 }
 
 bool loadImageFile(RgbaImage& picture, const fs::path& path, std::ostream& messages) {
-    picture = RgbaImage{};
-    const std::optional<std::vector<std::uint8_t>> bytes = readImageFile(path);
     std::string why;
+    return loadImageFile(picture, path, messages, why);
+}
+
+bool loadImageFile(RgbaImage& picture, const fs::path& path, std::ostream& messages, std::string& why) {
+    picture = RgbaImage{};
+    why.clear();
+    const std::optional<std::vector<std::uint8_t>> bytes = readImageFile(path);
     if (!bytes) {
         why = "cannot open or read the file";
     } else if (decodeImage(bytes->data(), bytes->size(), picture, why)) {
@@ -37,27 +43,42 @@ bool loadImageFile(RgbaImage& picture, const fs::path& path, std::ostream& messa
 }
 
 namespace {
-void loadFound(RgbaImage& picture, const fs::path& path, std::ostream& messages) {
-    if (!path.empty()) {
-        loadImageFile(picture, path, messages);
+// One picture from wherever `pathOf` finds it, checked against the least
+// size the game reads from it.
+void loadFound(RgbaImage& picture, const std::string& fileName, ImageSize least, const ImagePathOf& pathOf,
+               std::ostream& messages, ImageFailures& failures) {
+    const fs::path path = pathOf(fileName);
+    if (path.empty()) {
+        return;
+    }
+    std::string why;
+    if (!loadImageFile(picture, path, messages, why)) {
+        failures.push_back(ImageFailure{ImageFailure::Kind::Unreadable, fileName, why, {path.parent_path()}});
+        return;
+    }
+    const ImageSize actual{picture.width, picture.height};
+    if (reportSmallImage(messages, fileName, actual, least)) {
+        failures.push_back(ImageFailure{
+            ImageFailure::Kind::TooSmall, fileName, smallImageDetail(actual, least), {path.parent_path()}});
     }
 }
 }  // namespace
 
-void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages) {
-    loadFound(images.mapImage, pathOf("maps.png"), messages);
-    loadFound(images.tileSheet, pathOf("tiles.png"), messages);
-    loadFound(images.titleImage, pathOf("veltrisa.png"), messages);
-    loadFound(images.guiImage, pathOf("gui.png"), messages);
+void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures) {
+    loadFound(images.mapImage, "maps.png", LeastMapSize, pathOf, messages, failures);
+    loadFound(images.tileSheet, "tiles.png", LeastTileSheetSize, pathOf, messages, failures);
+    loadFound(images.titleImage, "veltrisa.png", NoLeastSize, pathOf, messages, failures);
+    loadFound(images.guiImage, "gui.png", LeastGuiSheetSize, pathOf, messages, failures);
 }
 
 void loadGameImages(GameImages& images, const fs::path& folder, std::ostream& messages) {
     const ImagePathOf inFolder = [&folder](const std::string& fileName) { return folder / fileName; };
-    loadGameImages(images, inFolder, messages);
+    ImageFailures failures;
+    loadGameImages(images, inFolder, messages, failures);
 }
 
-void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages) {
-    loadFound(images.windowIcon, pathOf("icon-64.png"), messages);
+void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures) {
+    loadFound(images.windowIcon, "icon-64.png", NoLeastSize, pathOf, messages, failures);
 }
 
 }  // namespace veltrisa

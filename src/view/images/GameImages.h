@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/RgbaImage.h"
+#include "view/images/ImageFailure.h"
 
 namespace veltrisa {
 
@@ -26,24 +27,29 @@ struct GameImages {
 
 // Gives the path to read an image file from, given its bare name
 // ("maps.png"); an empty path when the file is nowhere to be found (whoever
-// answers has already told the player so).
+// answers has already told the player so, and kept it among the failures).
 using ImagePathOf = std::function<std::filesystem::path(const std::string& fileName)>;
 
 // Loads maps.png, tiles.png, veltrisa.png and gui.png, in that order, from
 // wherever `pathOf` finds them. A file found nowhere is not read at all, so
-// it is reported once only; a file that cannot be read or decoded is named
-// on `messages`, in one line saying why.
-void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages);
+// it is reported once only. A file that cannot be read or decoded, and a
+// picture smaller than the game reads from it, are named on `messages`, in
+// one line saying why, and added to `failures` for the window's notice.
+void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures);
 
-// The same four from one folder.
+// The same four from one folder, failures named on `messages` only.
 void loadGameImages(GameImages& images, const std::filesystem::path& folder, std::ostream& messages);
 
-// Loads the window's icon, icon-64.png, from wherever `pathOf` finds it.
-void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages);
+// Loads the window's icon, icon-64.png, from wherever `pathOf` finds it;
+// failures as for the four.
+void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures);
 
 // Reads and decodes one picture file; on failure writes the one line that
 // names the file and why, and leaves the picture empty.
 bool loadImageFile(RgbaImage& picture, const std::filesystem::path& path, std::ostream& messages);
+
+// The same, saying why in `why` (a few words) besides the line.
+bool loadImageFile(RgbaImage& picture, const std::filesystem::path& path, std::ostream& messages, std::string& why);
 
 // The whole file's bytes, or nothing when it cannot be opened or read. The
 // path opens the file by its native (on Windows, wide) name, so a folder

@@ -10,8 +10,6 @@
 
 namespace veltrisa {
 
-struct GameImages;
-
 struct ImageSize {
     unsigned width = 0;
     unsigned height = 0;
@@ -25,14 +23,20 @@ constexpr ImageSize LeastMapSize{MapSideRead, MapSideRead};
 constexpr ImageSize LeastTileSheetSize{4 * TileCellSize, 4 * TileCellSize};
 constexpr ImageSize LeastGuiSheetSize{InfoPanel::panelSprite.width,
                                       InfoPanel::barBackSprite.top + InfoPanel::barBackSprite.height};
+// For a picture shown whole, whatever its size.
+constexpr ImageSize NoLeastSize{0, 0};
+
+// Whether a picture that loaded is smaller than `least` on either side. An
+// empty picture is not: it failed to load, and that is said where it failed.
+bool tooSmall(ImageSize actual, ImageSize least);
 
 // Tells the player, in one line, that a picture loaded but is smaller than
 // `least` on either side (what lies beyond it then reads as sea or draws as
-// its nearest edge pixels); returns whether it did. An empty picture
-// is left alone: it failed to load and that has been reported already.
+// its nearest edge pixels); returns whether it did.
 bool reportSmallImage(std::ostream& out, const std::string& fileName, ImageSize actual, ImageSize least);
 
-// The same for the map and the two sprite sheets as loaded.
-void reportSmallImages(std::ostream& out, const GameImages& images);
+// The same in a few words for the window: "32 by 32 pixels, less than 256
+// by 256".
+std::string smallImageDetail(ImageSize actual, ImageSize least);
 
 }  // namespace veltrisa

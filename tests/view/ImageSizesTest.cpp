@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "app/startup/ImageSizes.h"
 #include "support/TestImages.h"
+#include "view/images/ImageSizes.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
