@@ -114,7 +114,7 @@ entry="$(sed -n '1,/^ -- /p' "$deb_source/build/packaging/changelog")"
     for artifact in "${artifacts[@]}"; do
         case "$artifact" in
             *.tar.gz) what="The source: build it as its README says; it needs no git." ;;
-            *.deb) what="Debian 12 and later on 64-bit PCs: \`sudo apt install ./$artifact\`." ;;
+            *.deb) what="Debian 12 on 64-bit PCs (it depends on Debian 12's SFML 2.5): \`sudo apt install ./$artifact\`." ;;
             *-windows-x64.zip) what="64-bit Windows: unpack it and double-click veltrisa.exe." ;;
             *-web.zip) what="Web browsers with WebGL 2: serve its files from any web server and open index.html." ;;
         esac
