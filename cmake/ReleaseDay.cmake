@@ -33,3 +33,39 @@ function(veltrisa_rfc2822_day out day)
   endif()
   set(${out} "${weekday_name}, ${CMAKE_MATCH_3} ${month_name} ${CMAKE_MATCH_1} 00:00:00 +0000" PARENT_SCOPE)
 endfunction()
+
+# The time every archive and the Windows executable carry, in seconds since
+# 1970, so that one source always gives the same bytes:
+#  - SOURCE_DATE_EPOCH, when whoever builds has set it;
+#  - else the release-time file at the top of a source archive, which holds
+#    the time of the commit it was made from (a source archive has no git);
+#  - else the time of the commit a git work tree is at;
+#  - else the given fallback (the start of the release day).
+#   veltrisa_source_date_epoch(<out-var> <source-dir> <fallback-epoch>)
+function(veltrisa_source_date_epoch out source_dir fallback)
+  set(epoch "$ENV{SOURCE_DATE_EPOCH}")
+  if(NOT epoch MATCHES "^[0-9]+$" AND EXISTS "${source_dir}/release-time")
+    file(STRINGS "${source_dir}/release-time" epoch LIMIT_COUNT 1)
+    if(NOT epoch MATCHES "^[0-9]+$")
+      message(FATAL_ERROR "${source_dir}/release-time holds '${epoch}', not a time in seconds since 1970")
+    endif()
+  endif()
+  if(NOT epoch MATCHES "^[0-9]+$")
+    # Only the source folder's own repository counts: a source archive
+    # unpacked inside some other work tree is not that tree's commit.
+    execute_process(COMMAND git -C "${source_dir}" rev-parse --show-toplevel
+                    OUTPUT_VARIABLE top OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_result ERROR_QUIET)
+    if(git_result EQUAL 0)
+      get_filename_component(top "${top}" REALPATH)
+      get_filename_component(source_real "${source_dir}" REALPATH)
+      if(top STREQUAL source_real)
+        execute_process(COMMAND git -C "${source_dir}" log -1 --format=%ct
+                        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+      endif()
+    endif()
+  endif()
+  if(NOT epoch MATCHES "^[0-9]+$")
+    set(epoch "${fallback}")
+  endif()
+  set(${out} "${epoch}" PARENT_SCOPE)
+endfunction()

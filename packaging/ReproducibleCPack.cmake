@@ -16,17 +16,10 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_VELTRISA_SFML_KIND STREQUAL "shared"
   endforeach()
 endif()
 
-# The archives in the package take their
-# times from SOURCE_DATE_EPOCH; when the caller has not set it, the time of
-# the commit the source tree is at stands in, and failing that (a tree
-# outside git) the start of the release day, never the time of the build.
-if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  execute_process(COMMAND git -C "${CPACK_VELTRISA_SOURCE_DIR}" log -1 --format=%ct
-                  OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE
-                  RESULT_VARIABLE git_result ERROR_QUIET)
-  if(git_result EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
-    set(ENV{SOURCE_DATE_EPOCH} "${commit_time}")
-  else()
-    set(ENV{SOURCE_DATE_EPOCH} "${CPACK_VELTRISA_RELEASE_EPOCH}")
-  endif()
-endif()
+# The archives in the package take their times from SOURCE_DATE_EPOCH;
+# when the caller has not set it, the source's own release time stands in
+# (cmake/ReleaseDay.cmake says where it comes from), never the time of the
+# build.
+include("${CPACK_VELTRISA_SOURCE_DIR}/cmake/ReleaseDay.cmake")
+veltrisa_source_date_epoch(epoch "${CPACK_VELTRISA_SOURCE_DIR}" "${CPACK_VELTRISA_RELEASE_EPOCH}")
+set(ENV{SOURCE_DATE_EPOCH} "${epoch}")

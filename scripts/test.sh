@@ -6,7 +6,9 @@
 #  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
 #     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
 #  2. test (build-test): clang-tidy over src/ (scripts/tidy.sh), then every
-#     test.
+#     test. Then the source archive of the commit, unpacked outside the
+#     work tree with no git, built with the same preset and its suite run
+#     there (scripts/distcheck.sh).
 #  3. sfml3 (build-sfml3/game): every test against SFML 3, built from the
 #     source release in the folder VELTRISA_SFML_SOURCES names (skipped
 #     without it; scripts/test-sfml3.sh).
@@ -58,6 +60,9 @@ scripts/tidy.sh build-test
 echo "clang-tidy: $((SECONDS - analysis_started)) s"
 ctest --preset test -j"$jobs"
 echo "plain build and tests: $((SECONDS - started)) s"
+
+scripts/distcheck.sh
+echo "source archive check: $((SECONDS - started)) s"
 
 scripts/test-sfml3.sh
 echo "SFML 3 build and tests: $((SECONDS - started)) s"
