@@ -17,9 +17,9 @@
 #  5. oldest (build-oldest/game): the plain suite with CMake 3.22.1 and
 #     g++ 11, the oldest toolchain the game claims (skipped without
 #     VELTRISA_OLDEST_CMAKE; scripts/test-oldest.sh).
-#  6. web (build-web): the web zip served on 127.0.0.1 and played in a
-#     headless Chromium against the desktop's frames, and the unit tests
-#     built for wasm under node (scripts/test-web.sh).
+#  6. web (build-web): the web zip served on 127.0.0.1 and played in
+#     Chromium, Firefox ESR and WebKitGTK against the desktop's frames, and
+#     the unit tests built for wasm under node (scripts/test-web.sh).
 #  7. sanitize (build-sanitize): every test again, with every program (the
 #     game the window tests start included) under AddressSanitizer and
 #     UndefinedBehaviorSanitizer; any report fails the run.
