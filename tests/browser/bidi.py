@@ -13,7 +13,7 @@ import time
 
 import websocket
 
-from driver import Driver, DriverError, as_json, drain, from_json
+from driver import Driver, DriverError, as_json, drain, from_json, stop
 from xserver import VirtualScreen
 
 FIREFOX = os.environ.get("VELTRISA_FIREFOX", "/usr/bin/firefox-esr")
@@ -134,13 +134,7 @@ class Firefox(Driver):
                     pass
                 self.socket.close()
         finally:
-            if self.process and self.process.poll() is None:
-                self.process.terminate()
-                try:
-                    self.process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    self.process.kill()
-                    self.process.wait()
+            stop(self.process)
             self.display.close()
             shutil.rmtree(self.profile, ignore_errors=True)
 

@@ -14,7 +14,7 @@ import urllib.request
 
 import websocket
 
-from driver import FRAMES_RUN, Driver, DriverError  # noqa: F401 (FRAMES_RUN named here as before)
+from driver import FRAMES_RUN, Driver, DriverError, stop  # noqa: F401 (FRAMES_RUN named here as before)
 
 CHROMIUM = os.environ.get("VELTRISA_CHROMIUM", "/usr/bin/chromium")
 
@@ -94,13 +94,7 @@ class Browser(Driver):
             if getattr(self, "socket", None):
                 self.socket.close()
         finally:
-            if self.process.poll() is None:
-                self.process.terminate()
-                try:
-                    self.process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    self.process.kill()
-                    self.process.wait()
+            stop(self.process)
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def send(self, method, **params):

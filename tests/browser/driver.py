@@ -6,6 +6,7 @@ errors. Chromium (devtools.py), Firefox (bidi.py) and WebKitGTK
 starts one by the name the tests give it."""
 
 import json
+import subprocess
 import threading
 import time
 
@@ -64,6 +65,19 @@ if (!window.veltrisaConsoleErrors) {
     window.addEventListener('unhandledrejection', e => veltrisaConsoleErrors.push(String(e.reason)));
 }
 true"""
+
+
+def stop(process):
+    """Ends a browser, driver or X server the test started: asked first, then
+    made to, so that none outlives the leg."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def drain(stream):

@@ -12,7 +12,7 @@ import time
 import urllib.error
 import urllib.request
 
-from driver import CONSOLE_WATCH, Driver, DriverError, as_json, drain, from_json
+from driver import CONSOLE_WATCH, Driver, DriverError, as_json, drain, from_json, stop
 from xserver import VirtualScreen
 
 WEBDRIVER = os.environ.get("VELTRISA_WEBKIT_WEBDRIVER", "/usr/bin/WebKitWebDriver")
@@ -87,13 +87,7 @@ class WebKit(Driver):
                 except (OSError, DriverError):
                     pass
         finally:
-            if self.process and self.process.poll() is None:
-                self.process.terminate()
-                try:
-                    self.process.wait(timeout=10)
-                except subprocess.TimeoutExpired:
-                    self.process.kill()
-                    self.process.wait()
+            stop(self.process)
             self.display.close()
 
     def navigate(self, url):

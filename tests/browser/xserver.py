@@ -6,7 +6,7 @@ synthetic key does not."""
 import os
 import subprocess
 
-from driver import DriverError
+from driver import DriverError, stop
 
 
 class VirtualScreen:
@@ -40,10 +40,4 @@ class VirtualScreen:
         self.xdotool("key", keys)
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop(self.process)
