@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice and checks that the two are the same byte
-# for byte: once from the given build, once from a copy of the source tree
-# in another folder, configured with the same settings (the same SFML among
-# them) and built anew. Both take their archive times from one
-# SOURCE_DATE_EPOCH: the caller's, else the source's last commit.
+# for byte: each from a copy of the source tree in a folder of its own,
+# configured with the given build's settings (the same SFML among them) and
+# compiled anew, for real: the compiler cache is off, so a compile that
+# gives other bytes each time is caught. Both take their archive times from
+# one SOURCE_DATE_EPOCH: the caller's, else the source's last commit.
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
 build_dir="$1"
@@ -23,28 +24,30 @@ export SOURCE_DATE_EPOCH
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
 rm -rf "$work_dir"
-mkdir -p "$work_dir/source"
-pack() {
-    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
-        { cat "$2.log" >&2; fail "cpack could not build the package from $1"; }
-}
+export CCACHE_DISABLE=1
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 started=$SECONDS
-pack "$build_dir" "$work_dir/first"
-
-# The copy leaves out git and every build folder (any folder holding a
-# CMakeCache.txt, this one among them).
-tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$work_dir/source" -xf -
-cmake -S "$work_dir/source" -B "$work_dir/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
-    >"$work_dir/configure.log" 2>&1 || { cat "$work_dir/configure.log" >&2; fail "the copy does not configure"; }
-# Built against another SFML, the copy would be another game.
+# Each copy leaves out git and every build folder (any folder holding a
+# CMakeCache.txt, the given one among them), and lies at another path.
+build_and_pack() {  # first|second
+    local copy="$work_dir/$1-copy"
+    mkdir -p "$copy/source"
+    tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy/source" -xf -
+    cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
+        >"$copy/configure.log" 2>&1 || { cat "$copy/configure.log" >&2; fail "the $1 copy does not configure"; }
+    # Built against another SFML, the copy would be another game.
+    [ "$(sfml_of "$build_dir")" = "$(sfml_of "$copy/build")" ] ||
+        fail "the $1 copy took $(sfml_of "$copy/build"), the build $(sfml_of "$build_dir")"
+    grep -- '-- Building against SFML' "$copy/configure.log"
+    cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
+        { cat "$copy/build.log" >&2; fail "the $1 copy does not build"; }
+    cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$1" >"$work_dir/$1.log" 2>&1 ||
+        { cat "$work_dir/$1.log" >&2; fail "cpack could not build the package from the $1 copy"; }
+}
 sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }
-[ "$(sfml_of "$build_dir")" = "$(sfml_of "$work_dir/build")" ] ||
-    fail "the copy took $(sfml_of "$work_dir/build"), the build $(sfml_of "$build_dir")"
-grep -- '-- Building against SFML' "$work_dir/configure.log"
-cmake --build "$work_dir/build" --target veltrisa -j2 >"$work_dir/build.log" 2>&1 ||
-    { cat "$work_dir/build.log" >&2; fail "the copy does not build"; }
-pack "$work_dir/build" "$work_dir/second"
-echo "second build and both packages: $((SECONDS - started)) s"
+build_and_pack first "$@"
+build_and_pack second "$@"
+echo "two builds and their packages: $((SECONDS - started)) s"
 
 first=("$work_dir"/first/veltrisa_*.deb)
 second=("$work_dir"/second/veltrisa_*.deb)

@@ -199,8 +199,8 @@ ImageFailures expectedFailures(const BrokenImage& broken, const GameCopy& copy) 
 
 // Waits for the window to show the notice; saves the frame either way.
 void expectNotice(const xh::WindowDriver& window, const xh::ExpectedNotice& notice, const std::string& where) {
-    const std::optional<xh::RgbaImage> shown = xh::waitForFrame(
-        window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 5s);
+    const std::optional<xh::RgbaImage> shown =
+        xh::waitForFrame(window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 5s);
     const xh::RgbaImage frame = shown ? *shown : window.grab();
     savePng(frame, xh::testOutputPath("-" + where + ".png"));
     if (!shown) {
