@@ -44,7 +44,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game/FrameInput.h"
@@ -627,8 +626,17 @@ TEST_F(UnpackedGame, WindowsZipSaysWhyItCannotStartInAMessageBoxUnderWine) {
     ASSERT_TRUE(box) << "no message box; the game's output:\n" << process.log();
     std::cout << "Wine without GLX: the message box after " << secondsSince(start) << " s\n";
     ASSERT_TRUE(box->waitUntilDrawn(10s)) << "the message box never drew";
-    // Wine draws the box a moment after it maps it.
-    std::this_thread::sleep_for(1s);
+    // Wine draws the box a moment after it maps it: its text and button are
+    // there once it shows more than one colour and holds still.
+    const auto painted = [](const xh::RgbaImage& frame) {
+        const std::uint8_t* first = frame.pixels.data();
+        for (std::size_t at = 4; at + 4 <= frame.pixels.size(); at += 4) {
+            if (!std::equal(first, first + 4, frame.pixels.data() + at)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(xh::waitForFrame(*box, painted, 10s)) << "the message box showed nothing but its background";
+    ASSERT_TRUE(xh::pictureSettles(*box, 10s)) << "the message box never held still";
     const xh::RgbaImage shown = box->grab();
     xh::savePng(shown, xh::testOutputPath("-message-box.png"));
     const xh::WindowGeometry where = box->geometry();
