@@ -59,7 +59,7 @@ unpack() {
     echo "$work/$1/veltrisa-$version"
 }
 
-# The Debian package, as the README's "Installing" makes it.
+# The Debian package, as docs/building.md makes it.
 deb_source="$(unpack deb)"
 (
     cd "$deb_source"

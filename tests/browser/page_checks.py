@@ -10,7 +10,8 @@
     at or above it stays sharp;
   - every failed start ends in a sentence in the page (the time it took
     printed), and never shows the canvas: the program's files missing or never answering, no
-    WebGL 2, a program that ends before its first frame;
+    WebGL 2, a program that ends before its first frame, the page opened from the disk (it
+    says how to serve it);
   - a start that goes wrong without stopping the game ends in the game
     itself: the WebGL context lost while loading and given back
     (the title, pixel for pixel), a picture missing or never answering (named
@@ -317,7 +318,9 @@ def failed_starts_are_said_in_the_page(leg):
                  ("veltrisa.wasm never answers", sites.url("hold-wasm"), None, "veltrisa.wasm did not answer"),
                  ("veltrisa.js never answers", sites.url("hold-js"), None, "veltrisa.js did not answer"),
                  ("no WebGL 2", leg.url, NO_WEBGL2, "needs WebGL 2"),
-                 ("the shaders refused", leg.url, SHADERS_REFUSED, "could not start")]
+                 ("the shaders refused", leg.url, SHADERS_REFUSED, "could not start"),
+                 ("opened from the disk", "file://" + os.path.join(sites.folder, "whole", "index.html"), None,
+                  "run python3 -m http.server in its folder")]
         failures = []
         for what, url, before_load, sentence in cases:
             with Session(leg, before_load=before_load) as session:
