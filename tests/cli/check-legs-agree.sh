@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The hosted CI's workflow runs every leg the test command lists, and names
-# no leg that is not there: the matrix's leg list and its extra jobs against
-# the first word of each line of `test.sh --list`.
-#   check-ci-legs.sh TEST_SCRIPT WORKFLOW
+# The legs of the test command are the same everywhere they are named: the
+# hosted CI's workflow runs every leg `test.sh --list` lists and names no
+# other (its matrix's leg list and its extra jobs), and the contributors'
+# table of legs has a row for each.
+#   check-legs-agree.sh TEST_SCRIPT WORKFLOW CONTRIBUTING
 set -euo pipefail
 test_script="$1"
 workflow="$2"
+contributing="$3"
 
 listed="$("$test_script" --list | cut -d' ' -f1 | sort)"
 [ -n "$listed" ] || { echo "FAIL: $test_script --list printed no leg" >&2; exit 1; }
@@ -22,5 +24,11 @@ fi
 for leg in $extra; do
     grep -qxF "$leg" <<<"$listed" || { echo "FAIL: the workflow's extra job names '$leg', which is no leg" >&2; status=1; }
 done
-[ $status -ne 0 ] || echo "the workflow runs all $(wc -l <<<"$listed") legs, and no other"
+table="$(sed -n 's/^| `\([a-z0-9-]*\)` | .*/\1/p' "$contributing" | sort)"
+table_legs="$(comm -12 <(echo "$table") <(echo "$listed"))"
+if [ "$table_legs" != "$listed" ]; then
+    echo "FAIL: $(basename "$contributing")'s table of legs has no row for: $(comm -23 <(echo "$listed") <(echo "$table") | tr '\n' ' ')" >&2
+    status=1
+fi
+[ $status -ne 0 ] || echo "the workflow runs all $(wc -l <<<"$listed") legs and no other; $(basename "$contributing") has a row for each"
 exit $status
