@@ -172,7 +172,6 @@ leg_web() {
 
 leg_sanitize() {
     install_test_build_packages
-    scripts/install-packages.sh clang libclang-rt-dev
     configure_and_build sanitize
     # Mesa unloads its software driver when the last OpenGL context goes,
     # before the leak check at exit: the blocks the driver still holds would
