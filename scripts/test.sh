@@ -90,12 +90,20 @@ configure_and_build() {  # preset [build target]
     cmake --build --preset "$1" -j"$jobs" ${2:+--target "$2"}
 }
 
+install_test_build_packages() {
+    scripts/install-packages.sh cmake make g++ libsfml-dev \
+        libgtest-dev googletest libbenchmark-dev \
+        xvfb xauth libx11-dev libxtst-dev libgl-dev \
+        dpkg-dev file desktop-file-utils lintian appstream clang-tidy
+}
+
 leg_layout() {
     scripts/format.sh --check
 }
 
 leg_quick() {
     scripts/format.sh --check
+    install_test_build_packages
     configure_and_build test
     ctest --preset quick -j"$jobs"
 }
@@ -114,13 +122,6 @@ leg_fuzz() {
     cd build-fuzz
     ASAN_OPTIONS="detect_leaks=1" ./fuzz/veltrisa_frame_fuzzer -max_total_time="$seconds" \
         -max_len=1024 -len_control=0 -print_final_stats=1 corpus
-}
-
-install_test_build_packages() {
-    scripts/install-packages.sh cmake make g++ libsfml-dev \
-        libgtest-dev googletest libbenchmark-dev \
-        xvfb xauth libx11-dev libxtst-dev libgl-dev \
-        dpkg-dev file desktop-file-utils lintian appstream clang-tidy
 }
 
 leg_test() {
