@@ -2,8 +2,8 @@
 # Builds the Debian package twice and checks that the two are the same byte
 # for byte: once from the given build, once from a copy of the source tree
 # in another folder, configured with the same settings (the same SFML among
-# them) and built anew. Both take their archive times from one
-# SOURCE_DATE_EPOCH: the caller's, else the source's last commit.
+# them) and built anew. The copy is given the build's release time as
+# SOURCE_DATE_EPOCH (a copy has no git to take it from).
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
 build_dir="$1"
@@ -16,9 +16,8 @@ fail() {
     exit 1
 }
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH="$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 1700000000)"
-fi
+SOURCE_DATE_EPOCH="$(sed -n 's/^set(CPACK_VELTRISA_RELEASE_EPOCH "\([0-9]*\)")$/\1/p' "$build_dir/CPackConfig.cmake")"
+[ -n "$SOURCE_DATE_EPOCH" ] || fail "$build_dir/CPackConfig.cmake names no release time"
 export SOURCE_DATE_EPOCH
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
