@@ -16,6 +16,11 @@ if(CPACK_GENERATOR STREQUAL "DEB" AND CPACK_VELTRISA_SFML_KIND STREQUAL "shared"
   endforeach()
 endif()
 
+# Every folder in the package, and the Debian package's own members, have
+# the same permissions whatever the umask of whoever packs.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/FixedFolderModes.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/DebMemberModes.cmake")
+
 # Every entry of the package takes the build's one release time
 # (cmake/ReleaseTime.cmake), the one its changelog and manual page are
 # dated with, never the time of the packing. A caller's SOURCE_DATE_EPOCH

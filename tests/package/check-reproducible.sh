@@ -2,7 +2,8 @@
 # Builds the Debian package twice and checks that the two are the same byte
 # for byte: once from the given build, once from a copy of the source tree
 # in another folder, configured with the same settings (the same SFML among
-# them) and built anew. The copy is given the build's release time as
+# them) and built anew, all under another umask, time zone and locale
+# (scripts/elsewhere.sh). The copy is given the build's release time as
 # SOURCE_DATE_EPOCH (a copy has no git to take it from).
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
@@ -22,9 +23,18 @@ export SOURCE_DATE_EPOCH
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
 rm -rf "$work_dir"
-mkdir -p "$work_dir/source"
+# The copy's build folder lies where the build's lies from its source
+# (build-test inside it, say), so that a compiler cache that writes paths
+# relative to the build folder (ccache's base_dir) writes the same ones;
+# every absolute folder still differs.
+copy="$work_dir/tree/source"
+copy_build="$(realpath -m "$copy/$(realpath --relative-to="$source_dir" "$build_dir")")"
+[[ "$copy_build" == "$work_dir"/* ]] || copy_build="$work_dir/build"
+mkdir -p "$copy"
+elsewhere="$source_dir/scripts/elsewhere.sh"
+# pack BUILD OUTPUT [RUNNER]
 pack() {
-    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
+    ${3:-} cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
         { cat "$2.log" >&2; fail "cpack could not build the package from $1"; }
 }
 started=$SECONDS
@@ -32,17 +42,19 @@ pack "$build_dir" "$work_dir/first"
 
 # The copy leaves out git and every build folder (any folder holding a
 # CMakeCache.txt, this one among them).
-tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$work_dir/source" -xf -
-cmake -S "$work_dir/source" -B "$work_dir/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
+tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy" -xf -
+"$elsewhere" cmake -S "$copy" -B "$copy_build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
     >"$work_dir/configure.log" 2>&1 || { cat "$work_dir/configure.log" >&2; fail "the copy does not configure"; }
 # Built against another SFML, the copy would be another game.
 sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }
-[ "$(sfml_of "$build_dir")" = "$(sfml_of "$work_dir/build")" ] ||
-    fail "the copy took $(sfml_of "$work_dir/build"), the build $(sfml_of "$build_dir")"
+[ "$(sfml_of "$build_dir")" = "$(sfml_of "$copy_build")" ] ||
+    fail "the copy took $(sfml_of "$copy_build"), the build $(sfml_of "$build_dir")"
 grep -- '-- Building against SFML' "$work_dir/configure.log"
-cmake --build "$work_dir/build" --target veltrisa -j2 >"$work_dir/build.log" 2>&1 ||
+# Every object compiled anew, even through a compiler cache (which still
+# stores what it compiles): a compile that gives other bytes must show.
+CCACHE_RECACHE=1 "$elsewhere" cmake --build "$copy_build" --target veltrisa -j2 >"$work_dir/build.log" 2>&1 ||
     { cat "$work_dir/build.log" >&2; fail "the copy does not build"; }
-pack "$work_dir/build" "$work_dir/second"
+pack "$copy_build" "$work_dir/second" "$elsewhere"
 echo "second build and both packages: $((SECONDS - started)) s"
 
 first=("$work_dir"/first/veltrisa_*.deb)
