@@ -13,9 +13,6 @@
 # tests for node that the same build folder holds.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
-include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
-veltrisa_rfc2822_day(release_time "${VELTRISA_RELEASE_DAY}" VELTRISA_RELEASE_EPOCH)
-
 install(FILES "${PROJECT_BINARY_DIR}/index.html" "${PROJECT_BINARY_DIR}/veltrisa.js"
               "${PROJECT_BINARY_DIR}/veltrisa.wasm" DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION images FILES_MATCHING PATTERN "*.png")
@@ -37,6 +34,5 @@ set(CPACK_PACKAGE_FILE_NAME "veltrisa-${PROJECT_VERSION}-web")
 # The files at the zip's root, not in a folder of the zip's name.
 set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/ReproducibleCPack.cmake")
-set(CPACK_VELTRISA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_VELTRISA_RELEASE_EPOCH "${VELTRISA_RELEASE_EPOCH}")
 include(CPack)

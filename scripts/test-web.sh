@@ -66,5 +66,7 @@ rm -rf "$output"
 echo "browser tests: $((SECONDS - started)) s"
 
 ctest --preset web -j2 || failed=1
+# The web zip built again from the source archive, elsewhere: the same bytes.
+scripts/zip-rebuild.sh web "$zip" || failed=1
 echo "web leg: $((SECONDS - started)) s"
 exit $failed

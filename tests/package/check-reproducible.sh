@@ -3,8 +3,10 @@
 # for byte: each from a copy of the source tree in a folder of its own,
 # configured with the given build's settings (the same SFML among them) and
 # compiled anew, for real: the compiler cache is off, so a compile that
-# gives other bytes each time is caught. Both take their archive times from
-# one SOURCE_DATE_EPOCH: the caller's, else the source's last commit.
+# gives other bytes each time is caught. The second is configured, built
+# and packed under another umask, time zone and locale
+# (scripts/elsewhere.sh). Both are given the build's release time as
+# SOURCE_DATE_EPOCH (a copy has no git to take it from).
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
 build_dir="$1"
@@ -17,36 +19,37 @@ fail() {
     exit 1
 }
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH="$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 1700000000)"
-fi
+SOURCE_DATE_EPOCH="$(sed -n 's/^set(CPACK_VELTRISA_RELEASE_EPOCH "\([0-9]*\)")$/\1/p' "$build_dir/CPackConfig.cmake")"
+[ -n "$SOURCE_DATE_EPOCH" ] || fail "$build_dir/CPackConfig.cmake names no release time"
 export SOURCE_DATE_EPOCH
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
 rm -rf "$work_dir"
 export CCACHE_DISABLE=1
 unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
+elsewhere="$source_dir/scripts/elsewhere.sh"
 started=$SECONDS
 # Each copy leaves out git and every build folder (any folder holding a
 # CMakeCache.txt, the given one among them), and lies at another path.
-build_and_pack() {  # first|second
-    local copy="$work_dir/$1-copy"
+build_and_pack() {  # first|second [RUNNER]
+    local copy="$work_dir/$1-copy" run="${2:-}"
+    shift 2
     mkdir -p "$copy/source"
     tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy/source" -xf -
-    cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
+    $run cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
         >"$copy/configure.log" 2>&1 || { cat "$copy/configure.log" >&2; fail "the $1 copy does not configure"; }
     # Built against another SFML, the copy would be another game.
     [ "$(sfml_of "$build_dir")" = "$(sfml_of "$copy/build")" ] ||
         fail "the $1 copy took $(sfml_of "$copy/build"), the build $(sfml_of "$build_dir")"
     grep -- '-- Building against SFML' "$copy/configure.log"
-    cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
+    $run cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
         { cat "$copy/build.log" >&2; fail "the $1 copy does not build"; }
-    cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$1" >"$work_dir/$1.log" 2>&1 ||
+    $run cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$1" >"$work_dir/$1.log" 2>&1 ||
         { cat "$work_dir/$1.log" >&2; fail "cpack could not build the package from the $1 copy"; }
 }
 sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }
-build_and_pack first "$@"
-build_and_pack second "$@"
+build_and_pack first "" "$@"
+build_and_pack second "$elsewhere" "$@"
 echo "two builds and their packages: $((SECONDS - started)) s"
 
 first=("$work_dir"/first/veltrisa_*.deb)

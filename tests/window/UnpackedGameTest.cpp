@@ -210,8 +210,8 @@ void playTheFirstMinute(xh::GameSession& session) {
 
     xh::expectCleanExitOnClose(session);
     const std::string log = session.process().log();
-    EXPECT_EQ(log.find("cannot load image"), std::string::npos) << log;
-    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot load "), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot find "), std::string::npos) << log;
 }
 
 // In a window `scale` times as large: the title left where it shows
