@@ -25,7 +25,7 @@ scripts/install-packages.sh cmake make emscripten python3
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 emcmake cmake --preset web >/dev/null
-nice cmake --build --preset web -j2 --target veltrisa
+nice cmake --build --preset web -j2 --target veltrisa_web_page
 # The zip is made from what the build installs, at its root.
 (cd build-web && cpack -G ZIP -B package >/dev/null)
 zip="$(ls build-web/package/veltrisa-*-web.zip)"
@@ -44,4 +44,13 @@ until python3 -c "import socket, sys; socket.socket().bind(('127.0.0.1', int(sys
     port=$((port + 1))
 done
 echo "Veltrisa: open http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1
+# Python's own server, with the manifest's content type said whatever the
+# system's MIME list knows.
+exec python3 - "$port" "$site" >/dev/null 2>&1 <<'EOF'
+import functools, http.server, sys
+class Site(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".webmanifest": "application/manifest+json", ".wasm": "application/wasm"}
+http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])),
+                                functools.partial(Site, directory=sys.argv[2])).serve_forever()
+EOF
