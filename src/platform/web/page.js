@@ -377,10 +377,28 @@
   // this build's files and answers for them (service-worker.js). Where the
   // page cannot have one (opened from a file, not a secure origin, a
   // browser's setting) it loads from the network as it always did.
+  // At each start the worker's script is fetched as the server has it now,
+  // and registered under a name carrying a hash of its bytes: a new build's
+  // worker then always comes as a new script, which the browser installs in
+  // the background. Left to itself, the browser asks the server only whether
+  // the script changed since it last had it, and the files of two builds
+  // can bear the same time (a zip's all carry its release day).
   function keepForOffline() {
     try {
-      if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
-      navigator.serviceWorker.register('service-worker.js').catch(function () {});
+      if (!('serviceWorker' in navigator) || !window.isSecureContext || !window.crypto || !crypto.subtle) return;
+      fetch('service-worker.js', { cache: 'no-store' }).then(function (response) {
+        if (!response.ok) throw new Error('service-worker.js: ' + response.status);
+        return response.arrayBuffer();
+      }).then(function (bytes) {
+        return crypto.subtle.digest('SHA-256', bytes);
+      }).then(function (digest) {
+        var hash = Array.prototype.map.call(new Uint8Array(digest, 0, 6), function (byte) {
+          return (byte + 256).toString(16).slice(1);
+        }).join('');
+        return navigator.serviceWorker.register('service-worker.js?' + hash, { updateViaCache: 'none' });
+      }).catch(function () {
+        // Offline, or no worker to be had: the page plays as it is.
+      });
     } catch (error) {
       // The browser forbids workers to this page: the network alone serves it.
     }
