@@ -20,8 +20,11 @@ no worker, no cache) against the web zip served by a server of its own on
     are the game's: they make no other world (Chromium's protocol keys,
     which pass the browser's own handling; in Firefox a real click and
     real keys on its X server);
-  - a browser without WebGL 2 is asked for none of the game's files, and a
-    missing veltrisa.js is said without an unhandled rejection (Chromium).
+  - a start that cannot work is said in the page without waste: a program
+    whose answer stops halfway is given up after the time limit and named,
+    a missing veltrisa.js is said without an unhandled rejection, and a
+    browser without WebGL 2 is asked for none of the game's files
+    (Chromium).
 
 `checks(leg)` gives the checks for the leg's engine; the leg runs them
 after its own, lending them its frame comparison."""
@@ -89,6 +92,9 @@ class Sites:
     def __init__(self, path="app"):
         self.folder = tempfile.mkdtemp(prefix="veltrisa-app-")
         self.path = path
+        # Files whose answers stop after their first half, until the server stops.
+        self.stalled = set()
+        self.stopping = threading.Event()
         self.requests = []
         self.bytes_sent = 0
         build, zip_path = build_folder()
@@ -111,7 +117,18 @@ class Sites:
 
             def do_GET(self):
                 sites.requests.append(self.path)
-                super().do_GET()
+                if os.path.basename(self.path.split("?")[0]) not in sites.stalled:
+                    super().do_GET()
+                    return
+                with open(self.translate_path(self.path), "rb") as f:
+                    data = f.read()
+                self.send_response(200)
+                self.send_header("Content-Type", self.guess_type(self.path))
+                self.send_header("Content-Length", str(len(data)))
+                self.end_headers()
+                self.wfile.write(data[:len(data) // 2])
+                self.wfile.flush()
+                sites.stopping.wait(120)
 
             def copyfile(self, source, output):
                 data = source.read()
@@ -153,6 +170,7 @@ class Sites:
         return self.add(name)
 
     def stop(self):
+        self.stopping.set()
         self.server.shutdown()
         self.server.server_close()
 
@@ -495,32 +513,42 @@ HTMLCanvasElement.prototype.getContext = (made => function (kind, ...rest) {
 GAME_FILES = re.compile(r"/veltrisa\.[0-9a-f]+\.(js|wasm)$|/images/(?!icon-64\.png)")
 
 
-def a_start_that_cannot_work_fetches_nothing_more_and_rejects_nothing_unhandled(leg):
+def progress_said(browser, sentence, what):
+    return browser.wait_for(f"(t => t.includes({sentence!r}) ? t : '')(document.getElementById('progress').innerText)",
+                            timeout=60, what=what).strip()
+
+
+def a_start_that_cannot_work_is_said_without_waste(leg):
     sites = Sites()
     try:
-        os.remove(os.path.join(sites.first, f"veltrisa.{build_of(sites.first)}.js"))
+        build = build_of(sites.first)
         with session(leg) as browser:
+            # The program's answer stops after its first half: the time
+            # limit holds for the rest of it too.
+            sites.stalled.add(f"veltrisa.{build}.wasm")
             browser.navigate(sites.url)
-            said = browser.wait_for("(t => t.includes('veltrisa.js could not be loaded') ? t : '')"
-                                    "(document.getElementById('progress').innerText)", timeout=60,
-                                    what="the missing program said")
+            said = progress_said(browser, "veltrisa.wasm stopped coming", "the stalled program said")
+            print(f"    veltrisa.wasm stalled after its first half: \"{said}\" in "
+                  f"{browser.evaluate('performance.now()') / 1000:.1f} s")
+            sites.stalled.clear()
+            os.remove(os.path.join(sites.first, f"veltrisa.{build}.js"))
+            browser.navigate(sites.url + "?no-program")
+            said = progress_said(browser, "veltrisa.js could not be loaded", "the missing program said")
             time.sleep(1)
             errors = browser.console_errors()
             if errors:
                 raise failure(leg, f"with veltrisa.js missing the console has {errors}")
-            print(f"    veltrisa.js missing: \"{said.strip()}\", and nothing in the console")
+            print(f"    veltrisa.js missing: \"{said}\", and nothing in the console")
             browser.send("Page.addScriptToEvaluateOnNewDocument", source=NO_WEBGL2)
             del sites.requests[:]
             browser.navigate(sites.url + "?no-webgl")
-            said = browser.wait_for("(t => t.includes('WebGL 2') ? t : '')"
-                                    "(document.getElementById('progress').innerText)", timeout=60,
-                                    what="the page's word on WebGL 2")
+            said = progress_said(browser, "WebGL 2", "the page's word on WebGL 2")
             time.sleep(1)
             fetched = [path for path in sites.requests if GAME_FILES.search(path.split("?")[0])]
             if fetched:
                 raise failure(leg, f"without WebGL 2 the page still asked for {fetched}")
-            print(f"    without WebGL 2: \"{said.strip()}\", and none of the game's files asked for "
-                  f"(the server saw {len(sites.requests)} requests: {', '.join(sorted(set(sites.requests)))})")
+            print(f"    without WebGL 2: \"{said}\", and none of the game's files asked for "
+                  f"(the server saw {', '.join(sorted(set(sites.requests)))})")
     finally:
         sites.close()
 
@@ -530,7 +558,7 @@ ENGINE_CHECKS = {
                  an_update_runs_the_second_build_whole, a_broken_second_build_never_takes_over,
                  full_screen_enlarges_the_game_and_gives_the_layout_back,
                  keys_after_the_new_world_control_are_the_games,
-                 a_start_that_cannot_work_fetches_nothing_more_and_rejects_nothing_unhandled],
+                 a_start_that_cannot_work_is_said_without_waste],
     "firefox": [plays_offline_after_a_first_visit, keys_after_the_new_world_control_are_the_games],
     "webkit": [plays_offline_after_a_first_visit, keys_after_the_new_world_control_are_the_games],
 }
