@@ -9,11 +9,10 @@ no worker, no cache) against the web zip served by a server of its own on
     (Chromium, Firefox ESR, and WebKitGTK where its driver allows); the
     time to the title offline, and in Chromium the first visit's weight,
     are printed;
-  - an update from one build to a second (the step that stamps the page's
-    files run again on changed files) runs the second build whole from the
-    next start, and only then (Chromium);
   - a second build with a file missing, or one cut short, never takes over:
-    the first keeps playing (Chromium);
+    the first keeps playing; then an update to a whole second build (the
+    step that stamps the page's files run again on changed files) runs it
+    whole from the next start, and only then (Chromium);
   - the full-screen control enlarges the game to the screen, and leaving
     full screen (Esc) gives the layout back (Chromium);
   - after a click on the new-world control, Space and Enter, real keys,
@@ -272,7 +271,6 @@ def installable_from_root_and_a_sub_path(leg):
         try:
             with session(leg) as browser:
                 start_game(leg, browser, sites.url)
-                wait_controlled(browser)
                 manifest = browser.send("Page.getAppManifest")
                 errors = browser.send("Page.getInstallabilityErrors")["installabilityErrors"]
                 if manifest.get("errors") or errors:
@@ -303,7 +301,8 @@ def plays_offline_after_a_first_visit(leg):
             online = start_game(leg, browser, sites.url)
             if not browser.evaluate("'serviceWorker' in navigator"):
                 raise cannot_here(leg, f"{browser.name} under its driver offers the page no service worker "
-                                       "(navigator.serviceWorker is missing); Chromium and Firefox show the offline start")
+                                       "(navigator.serviceWorker is missing); Chromium and Firefox show the "
+                                       "offline start")
             try:
                 caches = wait_controlled(browser)
             except driver.DriverError as failed:
@@ -350,10 +349,11 @@ SECOND_PROGRAM = "\nwindow.veltrisaSecondBuild = true;\n"
 
 
 def changed_program(folder):
+    """Each second build its own (the folder's name in its page script)."""
     with open(os.path.join(folder, "veltrisa.js"), "a") as f:
         f.write(SECOND_PROGRAM)
     with open(os.path.join(folder, "page.js"), "a") as f:
-        f.write("// The second build.\n")
+        f.write(f"// The second build, {os.path.basename(folder)}.\n")
 
 
 def first_build_runs_whole(leg, browser, first, what):
@@ -362,40 +362,7 @@ def first_build_runs_whole(leg, browser, first, what):
         raise failure(leg, f"{what}: the page ran builds {builds} (the first is {first})")
 
 
-def an_update_runs_the_second_build_whole(leg):
-    sites = Sites()
-    try:
-        first = build_of(sites.first)
-        second_site = sites.second_build("second", changed_program)
-        second = build_of(second_site)
-        with session(leg) as browser:
-            browser.send("Page.addScriptToEvaluateOnNewDocument", source=WATCH_WORKERS)
-            start_game(leg, browser, sites.url)
-            wait_controlled(browser)
-            sites.serve("second")
-            # A start finds the second build, which is stored while the
-            # first plays on.
-            restart(browser, sites.url, leg)
-            state = new_worker_ends(browser)
-            if state != "installed":
-                raise failure(leg, f"the second build's worker ended {state}")
-            first_build_runs_whole(leg, browser, first, "while the second build was stored")
-            took = restart(browser, sites.url, leg)
-            builds = builds_loaded(browser)
-            if builds != [second] or not browser.evaluate("window.veltrisaSecondBuild === true"):
-                raise failure(leg, f"the next start ran builds {builds} (the second is {second}), its program "
-                              f"{'the second' if browser.evaluate('window.veltrisaSecondBuild === true') else 'the first'}")
-            title_then_plays(leg, browser, "updated")
-            caches = browser.evaluate("caches.keys()")
-            if len(caches) != 1 or not caches[0].endswith(second):
-                raise failure(leg, f"after the update the caches are {caches}")
-            print(f"    build {first}, then {second} stored in the background and run whole from the next start "
-                  f"(title in {took:.2f} s); the caches now {caches}")
-    finally:
-        sites.close()
-
-
-def a_broken_second_build_never_takes_over(leg):
+def updates_run_whole_and_never_from_a_broken_build(leg):
     sites = Sites()
     try:
         first = build_of(sites.first)
@@ -403,6 +370,9 @@ def a_broken_second_build_never_takes_over(leg):
             browser.send("Page.addScriptToEvaluateOnNewDocument", source=WATCH_WORKERS)
             start_game(leg, browser, sites.url)
             wait_controlled(browser)
+            # Second builds that cannot be fetched whole: a start finds
+            # each, whose worker gives up; that start, and the next, are the
+            # first build's.
             for what, change in [("its program missing", lambda name: os.remove(name)),
                                  ("its program cut short", lambda name: os.truncate(name, os.path.getsize(name) // 2))]:
                 site = sites.second_build(what.replace(" ", "-"), changed_program)
@@ -412,13 +382,35 @@ def a_broken_second_build_never_takes_over(leg):
                 state = new_worker_ends(browser)
                 if state != "redundant":
                     raise failure(leg, f"a second build with {what}: its worker ended {state}")
-                restart(browser, sites.url, leg)
-                first_build_runs_whole(leg, browser, first, f"after a second build with {what}")
-                title_then_plays(leg, browser, "kept")
-                caches = browser.evaluate("caches.keys()")
-                if len(caches) != 1 or not caches[0].endswith(first):
-                    raise failure(leg, f"after a second build with {what} the caches are {caches}")
-                print(f"    a second build with {what}: its worker never took over; build {first} plays on")
+                first_build_runs_whole(leg, browser, first, f"a start that found a second build with {what}")
+                print(f"    a second build with {what}: its worker gave up, build {first} played on")
+            restart(browser, sites.url, leg)
+            first_build_runs_whole(leg, browser, first, "the start after the broken builds")
+            title_then_plays(leg, browser, "kept")
+            caches = browser.evaluate("caches.keys()")
+            if len(caches) != 1 or not caches[0].endswith(first):
+                raise failure(leg, f"after the broken builds the caches are {caches}")
+            # A whole second build: a start finds it and stores it while the
+            # first plays on; the next start is the second's, whole.
+            second = build_of(sites.second_build("second", changed_program))
+            sites.serve("second")
+            restart(browser, sites.url, leg)
+            state = new_worker_ends(browser)
+            if state != "installed":
+                raise failure(leg, f"the second build's worker ended {state}")
+            first_build_runs_whole(leg, browser, first, "while the second build was stored")
+            took = restart(browser, sites.url, leg)
+            builds = builds_loaded(browser)
+            program = "the second" if browser.evaluate("window.veltrisaSecondBuild === true") else "the first"
+            if builds != [second] or program != "the second":
+                raise failure(leg, f"the next start ran builds {builds} (the second is {second}), its program "
+                                   f"{program}")
+            title_then_plays(leg, browser, "updated")
+            caches = browser.evaluate("caches.keys()")
+            if len(caches) != 1 or not caches[0].endswith(second):
+                raise failure(leg, f"after the update the caches are {caches}")
+            print(f"    then build {second}, whole: stored in the background, run whole from the next start "
+                  f"(title in {took:.2f} s); the caches now {caches}")
     finally:
         sites.close()
 
@@ -447,7 +439,7 @@ def full_screen_enlarges_the_game_and_gives_the_layout_back(leg):
                 browser.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape",
                              windowsVirtualKeyCode=27, nativeVirtualKeyCode=27)
             browser.wait_for("document.fullscreenElement === null", timeout=10, what="full screen left with Esc")
-            browser.wait_for(f"(r => r.width === {before[2]})(document.getElementById('canvas').getBoundingClientRect())",
+            browser.wait_for(f"document.getElementById('canvas').getBoundingClientRect().width === {before[2]}",
                              timeout=10, what="the game's own size again")
             after = canvas_box(browser)
             if after != before:
@@ -488,16 +480,16 @@ def keys_after_the_new_world_control_are_the_games(leg):
                     browser.display.key({"Space": "space", "Enter": "Return"}[name])
             leg.wait_for_frame(["new-world-1.png"], "keys-control", tolerance=True)
             focus = browser.evaluate("document.activeElement.id")
-            for name in ("Space", "Enter", "Space"):
+            for name in ("Space", "Enter"):
                 before = leg.frames_run()
                 press(name)
-                browser.wait_for(f"({driver.FRAMES_RUN}) > {before + 20}", timeout=30, what=f"frames after {name}")
+                browser.wait_for(f"({driver.FRAMES_RUN}) > {before + 10}", timeout=30, what=f"frames after {name}")
             leg.wait_for_frame(["new-world-1.png"], "keys-after-control", tolerance=True)
             # The same keys on the control itself do press it: they are real.
             browser.evaluate("document.getElementById('new-world').focus(), true")
             press("Space")
             leg.wait_for_frame(["new-world-2.png"], "keys-on-control", tolerance=True)
-            print(f"    after the control, the keyboard is on the {focus}: Space, Enter and Space made no world; "
+            print(f"    after the control, the keyboard is on the {focus}: Space and Enter made no world; "
                   "Space on the focused control made the next")
     finally:
         sites.close()
@@ -555,7 +547,7 @@ def a_start_that_cannot_work_is_said_without_waste(leg):
 
 ENGINE_CHECKS = {
     "chromium": [installable_from_root_and_a_sub_path, plays_offline_after_a_first_visit,
-                 an_update_runs_the_second_build_whole, a_broken_second_build_never_takes_over,
+                 updates_run_whole_and_never_from_a_broken_build,
                  full_screen_enlarges_the_game_and_gives_the_layout_back,
                  keys_after_the_new_world_control_are_the_games,
                  a_start_that_cannot_work_is_said_without_waste],

@@ -51,8 +51,8 @@ test("the files the page names are served under names carrying the build, the ot
   assert.deepStrictEqual(Object.keys(served).sort(), [
     `game.${build}.js`, `game.${build}.wasm`, 'images/a.png', 'index.html', 'manifest.webmanifest',
     `page.${build}.js`, 'service-worker.js']);
-  assert.strictEqual(served['index.html'].toString(),
-                     `<script src="page.${build}.js" data-program="game.${build}.js" data-module="game.${build}.wasm"></script>`);
+  assert.strictEqual(served['index.html'].toString(), `<script src="page.${build}.js" data-program="game.${build}.js"` +
+                                                      ` data-module="game.${build}.wasm"></script>`);
   assert.strictEqual(served[`game.${build}.wasm`].toString(), '\0asm');
   assert.match(served['service-worker.js'].toString(), new RegExp(`^var build = '${build}';`));
 });
@@ -60,7 +60,8 @@ test("the files the page names are served under names carrying the build, the ot
 test('the worker keeps every file but itself, each with the integrity of the bytes served', () => {
   const { served } = stamp(page());
   const kept = keptBy(served['service-worker.js']);
-  assert.deepStrictEqual(kept.map(([name]) => name), Object.keys(served).filter((name) => name !== 'service-worker.js').sort());
+  assert.deepStrictEqual(kept.map(([name]) => name),
+                         Object.keys(served).filter((name) => name !== 'service-worker.js').sort());
   for (const [name, integrity] of kept) {
     assert.strictEqual(integrity, 'sha256-' + crypto.createHash('sha256').update(served[name]).digest('base64'), name);
   }
@@ -80,7 +81,8 @@ test('a new build is new names, a new worker and a new list; the same files give
 test('a page naming a file it does not have, or without its page or worker, stops the build', () => {
   assert.throws(() => stamp(page({ 'index.html': '<script src="{{gone.js}}"></script>' })),
                 /index\.html names \{\{gone\.js\}\}/);
-  assert.throws(() => stamp(page({ 'service-worker.js': '{{index.html}}' })), /service-worker\.js names \{\{index\.html\}\}/);
+  assert.throws(() => stamp(page({ 'service-worker.js': '{{index.html}}' })),
+                /service-worker\.js names \{\{index\.html\}\}/);
   assert.throws(() => stamp(page({ 'service-worker.js': null })), /no service-worker\.js/);
 });
 

@@ -52,7 +52,8 @@ test('the game as large as the window lets it be, the controls never costing it 
     const [width, height, ratio] = expected.window;
     const { laid } = page(width, height, ratio);
     const what = `${width}x${height} at ${ratio}`;
-    assert.ok(Math.abs(laid.canvas.width - expected.width) < 1e-9, `${what}: the game ${laid.canvas.width} wide, not ${expected.width}`);
+    assert.ok(Math.abs(laid.canvas.width - expected.width) < 1e-9,
+              `${what}: the game ${laid.canvas.width} wide, not ${expected.width}`);
     assert.deepStrictEqual({ form: laid.form, beside: laid.beside, heading: laid.heading, sharp: laid.canvas.sharp },
                            { form: expected.form, beside: expected.beside, heading: expected.heading,
                              sharp: expected.sharp !== false }, what);
@@ -67,7 +68,8 @@ test('the game on whole device pixels, the controls beside it or below, inside t
     const what = `${width}x${height} at ${ratio}`;
     if (canvas.sharp) {
       for (const edge of [room.left + canvas.left, room.top + canvas.top, canvas.width, canvas.height]) {
-        assert.ok(Math.abs(edge * ratio - Math.round(edge * ratio)) < 1e-6, `${what}: ${edge} CSS px between device pixels`);
+        assert.ok(Math.abs(edge * ratio - Math.round(edge * ratio)) < 1e-6,
+                  `${what}: ${edge} CSS px between device pixels`);
       }
       assert.ok(Number.isInteger(Math.round(canvas.width * ratio) / game.width), `${what}: not a whole scale`);
     }

@@ -21,8 +21,8 @@
   // Whether a window this shape, held upright, shows the game much larger
   // turned sideways: then the page asks to turn it.
   function asksToTurn(windowWidth, windowHeight, game, ratio) {
-    return windowHeight > windowWidth &&
-           fitting(windowHeight, windowWidth, game, ratio).width > 1.2 * fitting(windowWidth, windowHeight, game, ratio).width;
+    return windowHeight > windowWidth && fitting(windowHeight, windowWidth, game, ratio).width >
+                                         1.2 * fitting(windowWidth, windowHeight, game, ratio).width;
   }
 
   // Where `size` starts in a room from `start` of `roomSize`, centred, on
@@ -78,9 +78,10 @@
       });
     });
     var room = best.room, shown = best.shown, gap = view.gap, count = best.sizes.length;
-    var left = snapped(room.left, room.width - (best.beside && count ? best.taken.width + gap : 0), shown.width, view.ratio);
-    var top = snapped(room.top, view.under ? shown.height : room.height - (!best.beside && count ? best.taken.height + gap : 0),
-                      shown.height, view.ratio);
+    var besideWidth = best.beside && count ? best.taken.width + gap : 0;
+    var belowHeight = !best.beside && count ? best.taken.height + gap : 0;
+    var left = snapped(room.left, room.width - besideWidth, shown.width, view.ratio);
+    var top = snapped(room.top, view.under ? shown.height : room.height - belowHeight, shown.height, view.ratio);
     var controls = [];
     var x = best.beside ? left + shown.width + gap : left + (shown.width - best.taken.width) / 2;
     var y = best.beside ? top : top + shown.height + gap;
@@ -131,7 +132,8 @@
   function measuredRoom(headingShown) {
     heading.hidden = !headingShown;
     var box = stage.getBoundingClientRect();
-    return { heading: headingShown, left: box.left, top: box.top, width: stage.clientWidth, height: stage.clientHeight };
+    return { heading: headingShown, left: box.left, top: box.top,
+             width: stage.clientWidth, height: stage.clientHeight };
   }
 
   function measuredControls() {
@@ -237,8 +239,8 @@
     var entry = watched[file.name] = { abort: new AbortController(), waited: 0, late: false, begun: false };
     function late(error) {
       if (!entry.late) throw error;
-      throw new Error(entry.begun ? file.name + ' stopped coming: no more of it came within ' + answerSeconds + ' seconds.'
-                                  : file.name + ' did not answer within ' + answerSeconds + ' seconds.');
+      throw new Error(file.name + (entry.begun ? ' stopped coming: no more of it came within '
+                                               : ' did not answer within ') + answerSeconds + ' seconds.');
     }
     return fetch(file.url, { signal: entry.abort.signal }).catch(function (error) {
       late(error);
@@ -246,7 +248,9 @@
     }).then(function (response) {
       entry.begun = true;
       entry.waited = 0;
-      if (!response.ok) throw new Error(file.name + ' could not be loaded (' + response.status + ' ' + response.statusText + ').');
+      if (!response.ok) {
+        throw new Error(file.name + ' could not be loaded (' + response.status + ' ' + response.statusText + ').');
+      }
       if (!response.body || !window.ReadableStream) return use(response);
       var reader = response.body.getReader();
       var body = new ReadableStream({
@@ -258,7 +262,8 @@
         },
         cancel: function (reason) { return reader.cancel(reason); }
       });
-      return use(new Response(body, { status: response.status, statusText: response.statusText, headers: response.headers }));
+      return use(new Response(body, { status: response.status, statusText: response.statusText,
+                                      headers: response.headers }));
     }).then(function (value) {
       delete watched[file.name];
       return value;
@@ -357,7 +362,8 @@
   var fullScreenAlready = window.matchMedia && window.matchMedia('(display-mode: fullscreen)');
   function showFullScreenControl() {
     var inFullScreen = Boolean(document.fullscreenElement);
-    fullScreen.hidden = !document.fullscreenEnabled || (!inFullScreen && fullScreenAlready && fullScreenAlready.matches);
+    fullScreen.hidden = !document.fullscreenEnabled ||
+                        (!inFullScreen && Boolean(fullScreenAlready) && fullScreenAlready.matches);
     var name = inFullScreen ? 'Leave full screen' : 'Full screen';
     fullScreen.title = name;
     fullScreen.setAttribute('aria-label', name);
