@@ -48,7 +48,7 @@ print(s.getsockname()[0])' 2>/dev/null)" || address=""
 fi
 
 emcmake cmake --preset web >/dev/null
-nice cmake --build --preset web -j2 --target veltrisa
+nice cmake --build --preset web -j2 --target veltrisa_web_page
 # The zip is made from what the build installs, at its root.
 (cd build-web && cpack -G ZIP -B package >/dev/null)
 zip="$(ls build-web/package/veltrisa-*-web.zip)"
@@ -71,4 +71,13 @@ if $lan; then
 else
     echo "Veltrisa: open http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
 fi
-exec python3 -m http.server "$port" --bind "$address" --directory "$site" >/dev/null 2>&1
+# Python's own server, with the manifest's content type said whatever the
+# system's MIME list knows.
+exec python3 - "$address" "$port" "$site" >/dev/null 2>&1 <<'EOF'
+import functools, http.server, sys
+class Site(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".webmanifest": "application/manifest+json", ".wasm": "application/wasm"}
+http.server.ThreadingHTTPServer((sys.argv[1], int(sys.argv[2])),
+                                functools.partial(Site, directory=sys.argv[3])).serve_forever()
+EOF

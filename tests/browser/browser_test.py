@@ -54,6 +54,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import app_checks  # noqa: E402
 import devtools  # noqa: E402
 import driver  # noqa: E402
 import page_checks  # noqa: E402
@@ -558,6 +559,7 @@ class Leg:
         else:
             print(f"[ NOT HERE ] {self.engine}.page_checks: the page's own checks drive Chromium's device metrics, "
                   "touch and broken copies of the page; they run in the Chromium leg", flush=True)
+        checks += app_checks.checks(self)  # the game as an app: installed, offline, updated, full screen
         passed = failed = 0
         started = time.monotonic()
         self.pictures = PictureServer(self.expected)

@@ -26,6 +26,7 @@ them after its own.
 import glob
 import http.server
 import os
+import re
 import shutil
 import tempfile
 import threading
@@ -50,10 +51,22 @@ def web_zip():
     return found
 
 
+def without_build(name):
+    return re.sub(r"\.[0-9a-f]{12}(\.\w+)$", r"\1", name)
+
+
+def served_name(site, name):
+    """The file of the site that the page names `name`."""
+    folder = os.path.dirname(name)
+    return next(os.path.join(folder, served) for served in os.listdir(os.path.join(site, folder))
+                if without_build(served) == os.path.basename(name))
+
+
 class BrokenSites:
     """The zip unpacked in one folder per way of breaking it, served on
     127.0.0.1; the requests named in `HELD` get no answer until the server
-    stops."""
+    stops. The program's files are named here as the page names them, without
+    the build's hash their served names carry."""
 
     REMOVED = {"no-wasm": "veltrisa.wasm", "no-js": "veltrisa.js", "no-picture": "images/" + PICTURE}
     HELD = {"/hold-wasm/veltrisa.wasm", "/hold-js/veltrisa.js", "/hold-picture/images/" + PICTURE}
@@ -66,7 +79,8 @@ class BrokenSites:
             if name != "whole":
                 shutil.copytree(os.path.join(self.folder, "whole"), os.path.join(self.folder, name))
             if name in self.REMOVED:
-                os.remove(os.path.join(self.folder, name, self.REMOVED[name]))
+                os.remove(os.path.join(self.folder, name, served_name(os.path.join(self.folder, name),
+                                                                      self.REMOVED[name])))
         stopping = self.stopping = threading.Event()
         folder = self.folder
 
@@ -75,7 +89,7 @@ class BrokenSites:
                 super().__init__(*args, directory=folder, **kwargs)
 
             def do_GET(self):
-                if self.path.split("?")[0] in BrokenSites.HELD:
+                if without_build(self.path.split("?")[0]) in BrokenSites.HELD:
                     stopping.wait(120)
                     return
                 super().do_GET()
