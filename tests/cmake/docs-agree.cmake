@@ -1,7 +1,7 @@
 # The documents say what is there:
 #  - CONTRIBUTING.md, where it lists what a folder holds (cmake/, the
 #    operating system's pieces in src/platform/os, scripts/), names every
-#    file there;
+#    file and folder there;
 #  - docs/building.md names the Debian packages scripts/play.sh installs,
 #    as one list in the order the script gives them.
 #   cmake -DSOURCE=. -P docs-agree.cmake
@@ -9,10 +9,14 @@ get_filename_component(SOURCE "${SOURCE}" ABSOLUTE)
 set(failed FALSE)
 
 file(READ "${SOURCE}/CONTRIBUTING.md" contributing)
-file(GLOB listed RELATIVE "${SOURCE}"
-     "${SOURCE}/cmake/*.cmake" "${SOURCE}/src/platform/os/*.cpp" "${SOURCE}/scripts/*.sh")
+# A folder of scripts/ is named as `folder/`.
+file(GLOB listed LIST_DIRECTORIES true RELATIVE "${SOURCE}"
+     "${SOURCE}/cmake/*.cmake" "${SOURCE}/src/platform/os/*.cpp" "${SOURCE}/scripts/*")
 foreach(file IN LISTS listed)
   get_filename_component(name "${file}" NAME)
+  if(IS_DIRECTORY "${SOURCE}/${file}")
+    string(APPEND name "/")
+  endif()
   string(FIND "${contributing}" "`${name}`" named)
   if(named EQUAL -1)
     set(failed TRUE)
