@@ -4,12 +4,12 @@
 # time zone, locale and git line-ending setting (scripts/elsewhere.sh), the
 # two are the same bytes; it holds exactly the files git has at that
 # commit, and release-time; unpacked in a folder outside the work tree,
-# with no git, it configures with the test preset, builds, and passes the
-# plain suite there (the distcheck test preset). A file the build needs
-# that git does not have fails here, though the work tree builds. Compiles
-# come from ccache where it is the launcher: its base folder is the
-# unpacked archive, so the work tree's entries hit. Work tree changes that
-# are not committed are not in the archive.
+# with no git, it configures with the test preset, builds, and passes
+# there every test that reads the source tree (the distcheck test preset).
+# A file the build needs that git does not have fails here, though the
+# work tree builds. Compiles come from ccache where it is the launcher: its
+# base folder is the unpacked archive, so the work tree's entries hit. Work
+# tree changes that are not committed are not in the archive.
 #   scripts/distcheck.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -42,5 +42,5 @@ source="$work/$top"
         { cat "$work/configure.log" >&2; fail "the unpacked archive does not configure"; }
     cmake --build --preset test -j"$(nproc)" >"$work/build.log" 2>&1 ||
         { tail -n 60 "$work/build.log" >&2; fail "the unpacked archive does not build"; }
-    ctest --preset distcheck -j"$(nproc)" || fail "the plain suite fails in the unpacked archive"
+    ctest --preset distcheck -j"$(nproc)" || fail "a test fails in the unpacked archive"
 )

@@ -31,7 +31,7 @@ legs=(
     "quick|the layout, then the test build and its suite without the window, render and package tests: for everyday edits"
     "fuzz|libFuzzer drives whole frames of the sanitized game with any input without a crash or a broken rule"
     "test|clang-tidy finds nothing in src/, and every test of the plain build passes: the rules, the view, real windows, SFML's frames, the command line, the docs, the Debian package and its reproducibility"
-    "distcheck|the source archive is the same bytes made twice under other settings, holds exactly git's files, and builds and passes the suite unpacked with no git"
+    "distcheck|the source archive is the same bytes made twice under other settings, holds exactly git's files, and, unpacked with no git, builds and passes every test that reads the source tree"
     "sfml3|the suite passes against a shared SFML 3.0.2 built from its source release"
     "sfml3-static|the suite passes against a static SFML 3.0.2"
     "windows|the Windows zip, cross-built with MinGW against SFML 2.6.2, plays under Wine and says what goes wrong in its window or a message box"
