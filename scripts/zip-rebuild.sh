@@ -6,8 +6,8 @@
 # compiler cache off, so that every object is compiled again; then compares
 # the two zips byte for byte, and names the entries that differ when they
 # do. The Windows zip is built against the SFML already built for the first
-# one (it is not the game's source, and takes minutes); the game itself is
-# compiled in full.
+# one (it is not the game's source, and takes minutes: scripts/build-sfml.sh
+# finds it kept under the same key); the game itself is compiled in full.
 #   scripts/zip-rebuild.sh windows ZIP [extra CMake options the first build had]
 #   scripts/zip-rebuild.sh web ZIP
 # A work tree with changes is not what the source archive holds: the check
@@ -37,14 +37,6 @@ archive="$(scripts/elsewhere.sh scripts/source-archive.sh "$work")"
 tar -xzf "$archive" -C "$work"
 source="$work/$(basename "$archive" .tar.gz)"
 
-# SFML as the first build made it, its note of how it was built naming the
-# copy's folders, so that scripts/build-sfml.sh takes it as built there.
-sfml="build-windows/sfml-2.6.2"
-if [ "$kind" = windows ] && [ -f "$sfml/prefix/.built-from" ]; then
-    mkdir -p "$source/$sfml"
-    cp -a "$sfml/source" "$sfml/prefix" "$source/$sfml/"
-    sed -i "s|$root/|$source/|g" "$source/$sfml/prefix/.built-from"
-fi
 if [ -n "${VELTRISA_SFML_SOURCES:-}" ]; then
     VELTRISA_SFML_SOURCES="$(realpath "$VELTRISA_SFML_SOURCES")"
     export VELTRISA_SFML_SOURCES
