@@ -102,9 +102,10 @@ folder it was built in. The test command checks, on one machine, that
 each kind of file builds to the same bytes a second time: the source
 archive made again under another umask, time zone, locale and git
 line-ending setting; the Debian package built again from a copy of the
-source in another folder; each zip built again from the unpacked source
-archive, in another folder, under another umask, time zone and locale and
-with no compiler cache (the Windows zip against the same build of SFML).
+source in another folder, under another umask, time zone and locale; each
+zip built again from the unpacked source archive, in another folder, under
+another umask, time zone and locale and with no compiler cache (the
+Windows zip against the same build of SFML).
 So \`scripts/release.sh\`, run at this commit with the package versions
 above, should make the same \`SHA256SUMS\`. Nothing checks that on another
 machine, and other versions of those packages may give other bytes.
