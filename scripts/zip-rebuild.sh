@@ -26,6 +26,8 @@ case "$kind" in
     web) command=(scripts/web.sh --build) output=build-web ;;
     *) echo "zip-rebuild.sh: no zip called '$kind'" >&2; exit 2 ;;
 esac
+# unzip and zipinfo name the entries where two zips part.
+scripts/install-packages.sh unzip
 if [ -n "$(git status --porcelain)" ]; then
     echo "zip rebuild: not compared: the work tree has changes that the source archive would not hold"
     exit 0
