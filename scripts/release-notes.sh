@@ -29,36 +29,36 @@ $changes
 
 EOF
 for file in "$@"; do
+    echo "- \`$file\`:"
     case "$file" in
         *.tar.gz)
             cat <<EOF
-- \`$file\`: the source. Unpack it; its README.md says how to build and
-  play it, on Debian and elsewhere. It needs no git.
+  the source. Unpack it; its README.md says how to build and play it, on
+  Debian and elsewhere. It needs no git.
 EOF
             ;;
         *.deb)
             cat <<EOF
-- \`$file\`: for Debian 12 on $architecture. Install it with
-  \`sudo apt install ./$file\`, which also installs the SFML libraries it
-  needs; Veltrisa is then in the Games menu, or type \`veltrisa\`.
+  for Debian 12 on $architecture. Install it with \`sudo apt install ./$file\`,
+  which also installs the SFML libraries it needs; Veltrisa is then in the
+  Games menu, or type \`veltrisa\`.
 EOF
             ;;
         *-windows-x64.zip)
             cat <<EOF
-- \`$file\`: for 64-bit Windows. Unpack the whole zip into any folder and
-  double-click \`veltrisa.exe\` in it. Keep the \`images\` folder beside
-  \`veltrisa.exe\`: the game reads its pictures from there. Nothing is
-  installed; deleting the folder removes the game.
+  for 64-bit Windows. Unpack the whole zip into any folder and double-click
+  \`veltrisa.exe\` in it. Keep the \`images\` folder beside \`veltrisa.exe\`:
+  the game reads its pictures from there. Nothing is installed; deleting
+  the folder removes the game.
 EOF
             ;;
         *-web.zip)
             cat <<EOF
-- \`$file\`: for a web browser with WebGL 2. A browser does not run it
-  from files opened from the disk: unpack it and serve its folder from a
-  web server, then open the address. For one player on this computer,
-  in the unpacked folder: \`python3 -m http.server --bind 127.0.0.1 8000\`,
-  then open http://127.0.0.1:8000/. Any static web server serves it, from
-  any path.
+  for a web browser with WebGL 2. A browser does not run it from files
+  opened from the disk: unpack it and serve its folder from a web server,
+  then open the address. For one player on this computer, in the unpacked
+  folder: \`python3 -m http.server --bind 127.0.0.1 8000\`, then open
+  http://127.0.0.1:8000/. Any static web server serves it, from any path.
 EOF
             ;;
     esac
@@ -80,9 +80,9 @@ whoever could change the files where you downloaded them could change
 
 ## How the files were built
 
-Each package was built from the source archive, unpacked in a folder of its
-own, with the commit's time ($day) as every file's time. These Debian 12
-packages on $architecture built them:
+Each package was built from the source archive, unpacked in a folder of
+its own, with the commit's time ($day) as every file's time. These
+Debian 12 packages on $architecture built them:
 
 $(sed 's/^/    /' <<<"$toolchain")
 EOF
@@ -102,10 +102,11 @@ folder it was built in. The test command checks, on one machine, that
 each kind of file builds to the same bytes a second time: the source
 archive made again under another umask, time zone, locale and git
 line-ending setting; the Debian package built again from a copy of the
-source in another folder; each zip built again from the unpacked source
-archive, in another folder, under another umask, time zone and locale and
-with no compiler cache (the Windows zip against the same build of SFML).
-So \`scripts/release.sh\`, run at this commit with the package versions
-above, should make the same \`SHA256SUMS\`. Nothing checks that on another
-machine, and other versions of those packages may give other bytes.
+source in another folder, under another umask, time zone and locale; each
+zip built again from the unpacked source archive, in another folder, under
+another umask, time zone and locale and with no compiler cache (the
+Windows zip against the same build of SFML). So \`scripts/release.sh\`,
+run at this commit with the package versions above, should make the same
+\`SHA256SUMS\`. Nothing checks that on another machine, and other versions
+of those packages may give other bytes.
 EOF

@@ -45,9 +45,8 @@ read -r version epoch day <<<"$facts"
     stop "the release time read is '$epoch' on '$day', the commit's $SOURCE_DATE_EPOCH"
 architecture="$(dpkg --print-architecture)"
 commit="$(git rev-parse HEAD)"
-# The source archive and the zips do not depend on these (the test command
-# makes them again under others and compares); a release sets them all the
-# same.
+# No file of the release depends on these (the test command makes each
+# again under others and compares); a release sets them all the same.
 export TZ=UTC LC_ALL=C
 umask 022
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Prints the Debian packages that built the given build folders, one a
 # line, "package version architecture", sorted: those holding the tools
-# each build's CMake cache names (compiler, archiver, linker, strip,
-# resource compiler), the compiler's own programs and its C and C++
+# each build's CMake found (compiler, archiver, linker, strip, resource
+# compiler), the compiler's own programs and its C and C++
 # libraries, Emscripten's clang, linker, optimiser and node, the SFML the
 # game linked where a package holds it, and CMake, cpack, gzip and
 # dpkg-shlibdeps, which pack. What another machine needs to make the same
@@ -13,6 +13,8 @@ set -euo pipefail
 files=()
 
 cached() { sed -n "s|^$1:[A-Z]*=||p" "$2/CMakeCache.txt"; }
+# What CMake found for a language, which a toolchain file may have named.
+found() { sed -n "s|^set($1 \"\(.*\)\")$|\1|p" "$2"/CMakeFiles/*/CMake*Compiler.cmake | head -n 1; }
 # A file to name the package of, given by its path or as a program's name.
 add() {
     local path="$1"
@@ -23,10 +25,12 @@ add() {
 }
 for build in "$@"; do
     [ -f "$build/CMakeCache.txt" ] || { echo "toolchain-packages.sh: $build holds no CMake build" >&2; exit 1; }
-    for tool in CMAKE_CXX_COMPILER CMAKE_AR CMAKE_RANLIB CMAKE_LINKER CMAKE_STRIP CMAKE_RC_COMPILER; do
+    for tool in CMAKE_AR CMAKE_RANLIB CMAKE_LINKER CMAKE_STRIP; do
         add "$(cached "$tool" "$build")"
     done
-    compiler="$(cached CMAKE_CXX_COMPILER "$build")"
+    compiler="$(found CMAKE_CXX_COMPILER "$build")"
+    add "$compiler"
+    add "$(found CMAKE_RC_COMPILER "$build")"
     case "$(basename "$compiler")" in
         em++*)
             for variable in LLVM_ROOT BINARYEN_ROOT; do
@@ -39,7 +43,7 @@ for build in "$@"; do
             add "$node"
             ;;
         *)
-            for part in prog-name=cc1plus prog-name=ld file-name=libstdc++.a file-name=libc.a; do
+            for part in prog-name=cc1plus prog-name=ld file-name=libstdc++.a file-name=libc.a file-name=libmingw32.a; do
                 add "$("$compiler" "-print-$part")"
             done
             ;;

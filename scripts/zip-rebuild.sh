@@ -26,6 +26,8 @@ case "$kind" in
     web) command=(scripts/web.sh --build) output=build-web ;;
     *) echo "zip-rebuild.sh: no zip called '$kind'" >&2; exit 2 ;;
 esac
+# unzip and zipinfo name the entries where two zips part.
+scripts/install-packages.sh unzip
 if [ -n "$(git status --porcelain)" ]; then
     echo "zip rebuild: not compared: the work tree has changes that the source archive would not hold"
     exit 0
@@ -50,8 +52,12 @@ if cmp "$built" "$rebuilt"; then
     echo "zip rebuild: $(basename "$built"), $(stat -c %s "$built") bytes, the same rebuilt from the source archive elsewhere ($((SECONDS - started)) s)"
     exit 0
 fi
-# Each entry's name, time, modes, size and CRC, for both, and where they part.
-entries() { zipinfo -T -l "$1" | sed '1d;$d'; }
+# Each entry's name, time, modes and sizes, then its CRC, for both, and
+# where they part.
+entries() {
+    zipinfo -T -l "$1" | sed '1d;$d'
+    unzip -v "$1" | sed '1,3d' | head -n -2
+}
 diff <(entries "$built") <(entries "$rebuilt") || true
 echo "zip rebuild: $(basename "$built") differs rebuilt from the source archive elsewhere (the first lines above are the leg's)" >&2
 exit 1
