@@ -31,21 +31,22 @@ elsewhere="$source_dir/scripts/elsewhere.sh"
 started=$SECONDS
 # Each copy leaves out git and every build folder (any folder holding a
 # CMakeCache.txt, the given one among them), and lies at another path.
-build_and_pack() {  # first|second [RUNNER]
-    local copy="$work_dir/$1-copy" run="${2:-}"
+build_and_pack() {  # first|second RUNNER CMAKE_ARGUMENT...
+    local which="$1" run="$2"
+    local copy="$work_dir/$which-copy"
     shift 2
     mkdir -p "$copy/source"
     tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy/source" -xf -
     $run cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
-        >"$copy/configure.log" 2>&1 || { cat "$copy/configure.log" >&2; fail "the $1 copy does not configure"; }
+        >"$copy/configure.log" 2>&1 || { cat "$copy/configure.log" >&2; fail "the $which copy does not configure"; }
     # Built against another SFML, the copy would be another game.
     [ "$(sfml_of "$build_dir")" = "$(sfml_of "$copy/build")" ] ||
-        fail "the $1 copy took $(sfml_of "$copy/build"), the build $(sfml_of "$build_dir")"
+        fail "the $which copy took $(sfml_of "$copy/build"), the build $(sfml_of "$build_dir")"
     grep -- '-- Building against SFML' "$copy/configure.log"
     $run cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
-        { cat "$copy/build.log" >&2; fail "the $1 copy does not build"; }
-    $run cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$1" >"$work_dir/$1.log" 2>&1 ||
-        { cat "$work_dir/$1.log" >&2; fail "cpack could not build the package from the $1 copy"; }
+        { cat "$copy/build.log" >&2; fail "the $which copy does not build"; }
+    $run cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$which" >"$work_dir/$which.log" 2>&1 ||
+        { cat "$work_dir/$which.log" >&2; fail "cpack could not build the package from the $which copy"; }
 }
 sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }
 build_and_pack first "" "$@"
