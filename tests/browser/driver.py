@@ -60,19 +60,24 @@ FRAMES_RUN = ("typeof Module !== 'undefined' && Module.calledRun ?"
               " Module._veltrisa_web_frame_count() : 0")
 
 # The game's frames and the browser's animation frames a second, counted
-# in the page over some seconds of its own clock.
+# in the page over some seconds of its own clock, and the share of those
+# seconds the animation frames came no further apart than a given gap (the
+# rest is stalls: a busy machine's, which a game may let go).
 FRAME_RATES = """
 new Promise(resolve => {
     const frames = () => (%s);
     const first = frames(), from = performance.now();
-    let animation = 0;
-    const count = () => {
+    let animation = 0, last = null, steady = 0;
+    const count = at => {
+        if (last !== null && at - last <= %%(gap)g) steady += at - last;
+        last = at;
         const seconds = (performance.now() - from) / 1000;
-        if (seconds < %%g) {
+        if (seconds < %%(seconds)g) {
             animation++;
             requestAnimationFrame(count);
         } else {
-            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds});
+            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds,
+                     steady: steady / 1000 / seconds});
         }
     };
     requestAnimationFrame(count);
@@ -228,10 +233,12 @@ class Driver:
         """A finger's touch and lift at one point."""
         self.pointer(x, y, kind="touch")
 
-    def frame_rates(self, seconds=4.0):
+    def frame_rates(self, seconds=4.0, steady_gap=1.0):
         """{"game": game frames a second, "animation": animation frames a
-        second, "seconds": over how long}, counted in the page."""
-        return self.evaluate(FRAME_RATES % seconds)
+        second, "seconds": over how long, "steady": the share of that time
+        the animation frames came at most `steady_gap` seconds apart},
+        counted in the page."""
+        return self.evaluate(FRAME_RATES % {"seconds": seconds, "gap": steady_gap * 1000})
 
     def wait_two_frames(self):
         """Returns once the page has had two more animation frames: what it
