@@ -39,10 +39,8 @@ set_source_files_properties("${windows_resources}" PROPERTIES OBJECT_DEPENDS
   "${VELTRISA_ICON_FILE};${VELTRISA_MANIFEST_FILE}")
 
 # The linker writes the time of the link into the PE header unless
-# SOURCE_DATE_EPOCH says otherwise: it is the source's release time, so that
-# one source links to the same bytes whenever it is built.
-include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
-veltrisa_rfc2822_day(release_time "${VELTRISA_RELEASE_DAY}" release_day_epoch)
-veltrisa_source_date_epoch(link_epoch "${PROJECT_SOURCE_DIR}" "${release_day_epoch}")
+# SOURCE_DATE_EPOCH says otherwise: it is the source's release time
+# (cmake/ReleaseTime.cmake), so that one source links to the same bytes
+# whenever it is built.
 set_target_properties(veltrisa PROPERTIES
-  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;SOURCE_DATE_EPOCH=${link_epoch}")
+  CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;SOURCE_DATE_EPOCH=${VELTRISA_RELEASE_EPOCH}")

@@ -22,17 +22,8 @@
 # The layouts are fixed rather than taken from GNUInstallDirs: the game finds
 # its pictures relative to its own executable.
 
-include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
-
-# Folders made by an install are 0755 whatever the umask of whoever builds:
-# a package made by a user whose umask is 002 (Debian 13's default) would
-# otherwise carry group-writable folders, and differ from one made by root.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
 # The id software centres know the game by; the menu entry is named after it.
 set(VELTRISA_APP_ID org.veltrisa.Veltrisa)
-veltrisa_rfc2822_day(VELTRISA_RELEASE_TIME "${VELTRISA_RELEASE_DAY}" VELTRISA_RELEASE_EPOCH)
 
 set(generated "${PROJECT_BINARY_DIR}/packaging")
 configure_file("${CMAKE_CURRENT_LIST_DIR}/veltrisa.6.in" "${generated}/veltrisa.6" @ONLY)
@@ -164,13 +155,11 @@ install(FILES "${generated}/copyright" "${generated}/changelog.gz" DESTINATION s
 # The Debian package: `cpack -G DEB` in the build folder, made from the
 # "debian" component alone. dpkg-shlibdeps works out the libraries it
 # depends on from the game's own binary. The archives take their times from
-# SOURCE_DATE_EPOCH (packaging/ReproducibleCPack.cmake sets it from the last
-# commit when it is not set), so that two builds of one commit give the
-# same bytes.
+# the release time (packaging/ReproducibleCPack.cmake), so that two builds
+# of one commit give the same bytes.
 set(CPACK_GENERATOR DEB)
 set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian;/")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/ReproducibleCPack.cmake")
-set(CPACK_VELTRISA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_VELTRISA_RELEASE_EPOCH "${VELTRISA_RELEASE_EPOCH}")
 set(CPACK_PACKAGE_NAME veltrisa)
 set(CPACK_PACKAGE_VENDOR "The Veltrisa developers")

@@ -9,14 +9,6 @@
 # Windows opens a .txt with a double-click; a file without an extension it
 # does not, hence the renames.
 
-# Folders made by the install are 0755 whatever the umask of whoever builds,
-# so that the zip's entries are the same on every machine.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
-
-include("${PROJECT_SOURCE_DIR}/cmake/ReleaseDay.cmake")
-veltrisa_rfc2822_day(release_time "${VELTRISA_RELEASE_DAY}" VELTRISA_RELEASE_EPOCH)
-
 install(TARGETS veltrisa RUNTIME DESTINATION .)
 install(DIRECTORY "${PROJECT_SOURCE_DIR}/images/" DESTINATION images FILES_MATCHING PATTERN "*.png")
 
@@ -51,6 +43,5 @@ set(CPACK_PACKAGE_FILE_NAME "veltrisa-${PROJECT_VERSION}-windows-x64")
 set(CPACK_STRIP_FILES ON)
 # The zip's entries take their times from the source's release time.
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/ReproducibleCPack.cmake")
-set(CPACK_VELTRISA_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_VELTRISA_RELEASE_EPOCH "${VELTRISA_RELEASE_EPOCH}")
 include(CPack)

@@ -3,7 +3,11 @@
 #   scripts/format.sh          rewrites the files that are not laid out
 #   scripts/format.sh --check  changes nothing; names the files that are not
 #                              laid out and fails if there are any
-# Debian 12's clang-format (14) and Debian 13's (19) lay our code out alike.
+# One clang-format on every machine: the version that scripts/format/'s
+# package files lock, from npm (built for WebAssembly, so it runs wherever
+# node does), kept once per machine in the user's cache. Distributions'
+# own clang-formats lay some calls out otherwise from one release to the
+# next.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,7 +21,18 @@ case "${1:-}" in
         ;;
 esac
 
-scripts/install-packages.sh clang-format
+command -v npm >/dev/null 2>&1 || scripts/install-packages.sh nodejs npm
+locked="$(cat scripts/format/package.json scripts/format/package-lock.json | sha256sum | cut -c1-16)"
+formatter_home="${VELTRISA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrisa}/clang-format-$locked"
+clang_format="$formatter_home/node_modules/.bin/clang-format"
+if [ ! -x "$clang_format" ]; then
+    rm -rf "$formatter_home"
+    mkdir -p "$formatter_home"
+    cp scripts/format/package.json scripts/format/package-lock.json "$formatter_home/"
+    (cd "$formatter_home" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
+        { rm -rf "$formatter_home"; echo "layout: npm could not install the locked clang-format" >&2; exit 1; }
+fi
+version="clang-format $("$clang_format" --version | grep -o 'version [0-9.]*' | cut -d' ' -f2)"
 
 # The files git knows (a fresh file counts once it is added), or every C++
 # file under the source folders in a copy without git. The libraries copied
@@ -38,7 +53,7 @@ fi
 # when it cannot read a file or the settings.
 unformatted=()
 if [ ${#files[@]} -gt 0 ]; then
-    if ! report="$(clang-format --style=file --dry-run "${files[@]}" 2>&1)"; then
+    if ! report="$("$clang_format" --style=file --dry-run "${files[@]}" 2>&1)"; then
         printf '%s\n' "$report" >&2
         echo "layout: clang-format failed" >&2
         exit 1
@@ -50,13 +65,13 @@ if [ ${#files[@]} -gt 0 ]; then
 fi
 
 if [ ${#unformatted[@]} -eq 0 ]; then
-    echo "layout: all ${#files[@]} C++ files as .clang-format says ($(clang-format --version | grep -o 'version [0-9.]*'))"
+    echo "layout: all ${#files[@]} C++ files as .clang-format says ($version)"
     exit 0
 fi
 if $check; then
-    echo "layout: ${#unformatted[@]} C++ files differ from .clang-format; scripts/format.sh lays them out:" >&2
+    echo "layout: ${#unformatted[@]} C++ files differ from .clang-format ($version); scripts/format.sh lays them out:" >&2
     printf '  %s\n' "${unformatted[@]}" >&2
     exit 1
 fi
-clang-format --style=file -i "${unformatted[@]}"
+"$clang_format" --style=file -i "${unformatted[@]}"
 printf 'laid out: %s\n' "${unformatted[@]}"

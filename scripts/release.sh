@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Makes a release of the commit the work tree is at, in dist/<version>/:
 #   veltrisa-<version>.tar.gz               the source (scripts/source-archive.sh)
-#   veltrisa_<version>_amd64.deb            the Debian package
+#   veltrisa_<version>_<arch>.deb           the Debian package, for this system's architecture
 #   veltrisa-<version>-windows-x64.zip      the Windows zip
 #   veltrisa-<version>-web.zip              the web zip
 #   SHA256SUMS                              the sums of those four
-#   RELEASE.md                              what the release is and holds
+#   RELEASE.md                              the notes a downloader reads
 # Each package is built by its usual command from the source archive,
 # unpacked in a folder of its own under build-release/, never from the work
-# tree; every build takes the commit's time as its release time, so that
-# the same commit gives the same bytes on any machine, in any folder, at any
-# time. Installs what it needs first. Refuses a work tree with changes.
+# tree; every build takes the commit's time as its release time. RELEASE.md
+# names the Debian packages that built them (scripts/toolchain-packages.sh):
+# the same commit built with the same versions gives the same bytes. Installs
+# what it needs first. Refuses a work tree with changes, and stops before it
+# removes anything when the version or the day cannot be read.
 #
 # The Windows zip needs SFML 2.6.2's source, as scripts/windows-zip.sh does:
 # VELTRISA_SFML_SOURCES names a folder holding sfml-2.6.2.tar.xz. Without it
@@ -25,16 +27,26 @@ if [ -n "$(git status --porcelain)" ]; then
     exit 1
 fi
 
-scripts/install-packages.sh cmake make g++ libsfml-dev dpkg-dev file gzip tar coreutils
+scripts/install-packages.sh cmake make g++ libsfml-dev dpkg-dev file gzip tar coreutils git
 
-version="$(sed -n 's/^project(Veltrisa VERSION \([0-9][0-9.]*\) .*/\1/p' CMakeLists.txt)"
-day="$(sed -n 's/^set(VELTRISA_RELEASE_DAY \([0-9-]*\))$/\1/p' CMakeLists.txt)"
-commit="$(git rev-parse HEAD)"
-# The one release time, handed to every build.
-SOURCE_DATE_EPOCH="$(git log -1 --format=%ct HEAD)"
+# The one release time, handed to every build: the commit's.
+SOURCE_DATE_EPOCH="$(git -c log.showSignature=false log -1 --format=%ct HEAD)"
 export SOURCE_DATE_EPOCH
-# Zip entries keep local time; archives and permissions must not depend on
-# who builds where.
+# The version and the day, read once, as the build reads them; nothing has
+# been removed yet when either is missing.
+stop() {
+    echo "release.sh: $1; stopped, nothing removed" >&2
+    exit 1
+}
+facts="$(cmake -DSOURCE_DIR="$root" -P scripts/release-facts.cmake)" || stop "no version or day"
+read -r version epoch day <<<"$facts"
+[[ "$version" =~ ^[0-9]+(\.[0-9]+)*$ ]] || stop "the version read is '$version'"
+[[ "$day" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && [ "$epoch" = "$SOURCE_DATE_EPOCH" ] ||
+    stop "the release time read is '$epoch' on '$day', the commit's $SOURCE_DATE_EPOCH"
+architecture="$(dpkg --print-architecture)"
+commit="$(git rev-parse HEAD)"
+# No file of the release depends on these (the test command makes each
+# again under others and compares); a release sets them all the same.
 export TZ=UTC LC_ALL=C
 umask 022
 
@@ -59,7 +71,7 @@ unpack() {
     echo "$work/$1/veltrisa-$version"
 }
 
-# The Debian package, as the README's "Installing" makes it.
+# The Debian package, as docs/building.md makes it.
 deb_source="$(unpack deb)"
 (
     cd "$deb_source"
@@ -67,10 +79,17 @@ deb_source="$(unpack deb)"
     nice cmake --build --preset play -j"$(nproc)"
     cpack --config build/CPackConfig.cmake -G DEB -B build/package
 ) >"$work/deb.log" 2>&1 || fail "the Debian package" "$work/deb.log"
-cp "$deb_source/build/package/veltrisa_${version}_amd64.deb" "$dist/"
+deb="veltrisa_${version}_${architecture}.deb"
+cp "$deb_source/build/package/$deb" "$dist/" ||
+    { echo "release.sh: the Debian package is not $deb: $(ls "$deb_source/build/package")" >&2; exit 1; }
+# The version the build itself took, against the one read above.
+built_version="$(sed -n 's/^set(CPACK_PACKAGE_VERSION "\(.*\)")$/\1/p' "$deb_source/build/CPackConfig.cmake")"
+[ "$built_version" = "$version" ] ||
+    { echo "release.sh: the build took the version '$built_version', not '$version'" >&2; exit 1; }
 echo "Debian package: $((SECONDS - started)) s"
 
-artifacts=("veltrisa-$version.tar.gz" "veltrisa_${version}_amd64.deb")
+artifacts=("veltrisa-$version.tar.gz" "$deb")
+builds=("$deb_source/build")
 if [ -n "${VELTRISA_SFML_SOURCES:-}" ] && [ -f "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" ]; then
     # The build runs in another folder.
     VELTRISA_SFML_SOURCES="$(cd "$VELTRISA_SFML_SOURCES" && pwd)"
@@ -80,6 +99,8 @@ if [ -n "${VELTRISA_SFML_SOURCES:-}" ] && [ -f "$VELTRISA_SFML_SOURCES/sfml-2.6.
         fail "the Windows zip" "$work/windows.log"
     cp "$windows_source/build-windows/veltrisa-$version-windows-x64.zip" "$dist/"
     artifacts+=("veltrisa-$version-windows-x64.zip")
+    builds+=("$windows_source/build-windows/game")
+    sfml_sum="$(sha256sum "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" | cut -d' ' -f1)"
     echo "Windows zip: $((SECONDS - started)) s"
 else
     echo "release.sh: skipping the Windows zip: set VELTRISA_SFML_SOURCES to a folder holding sfml-2.6.2.tar.xz"
@@ -89,47 +110,14 @@ web_source="$(unpack web)"
 (cd "$web_source" && scripts/web.sh --build) >"$work/web.log" 2>&1 || fail "the web zip" "$work/web.log"
 cp "$web_source/build-web/veltrisa-$version-web.zip" "$dist/"
 artifacts+=("veltrisa-$version-web.zip")
+builds+=("$web_source/build-web")
 echo "web zip: $((SECONDS - started)) s"
 
 (cd "$dist" && sha256sum "${artifacts[@]}" >SHA256SUMS)
 
-# The changelog's entry for this version: the Debian changelog the package
-# build made, from its first line to the first signature line.
-entry="$(sed -n '1,/^ -- /p' "$deb_source/build/packaging/changelog")"
-{
-    echo "# Veltrisa $version"
-    echo
-    echo "Released $day, from commit $commit."
-    echo
-    echo "## Changes"
-    echo
-    echo '```'
-    echo "$entry"
-    echo '```'
-    echo
-    echo "## Files"
-    echo
-    echo "| File | What it is |"
-    echo "|---|---|"
-    for artifact in "${artifacts[@]}"; do
-        case "$artifact" in
-            *.tar.gz) what="The source: build it as its README says; it needs no git." ;;
-            *.deb) what="Debian 12 on 64-bit PCs (it depends on Debian 12's SFML 2.5): \`sudo apt install ./$artifact\`." ;;
-            *-windows-x64.zip) what="64-bit Windows: unpack it and double-click veltrisa.exe." ;;
-            *-web.zip) what="Web browsers with WebGL 2: serve its files from any web server and open index.html." ;;
-        esac
-        echo "| \`$artifact\` | $what |"
-    done
-    echo
-    echo "## Checking the files"
-    echo
-    echo "SHA256SUMS holds each file's SHA-256 sum. In the folder holding the files:"
-    echo
-    echo "    sha256sum -c SHA256SUMS"
-    echo
-    echo "Every file rebuilds to the same bytes: \`scripts/release.sh\` run at this"
-    echo "commit makes the same SHA256SUMS on any Debian 12 machine."
-} >"$dist/RELEASE.md"
+toolchain="$(scripts/toolchain-packages.sh "${builds[@]}")"
+scripts/release-notes.sh "$version" "$day" "$commit" "$architecture" "$deb_source/build/packaging/changelog" \
+    "$toolchain" "${sfml_sum:-}" "${artifacts[@]}" >"$dist/RELEASE.md"
 
 echo "Release $version in $dist ($((SECONDS - started)) s):"
 cat "$dist/SHA256SUMS"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The plain suite again with the oldest toolchain the game claims: CMake
 # 3.22.1 and g++ 11, as Ubuntu 22.04 LTS has them. VELTRISA_OLDEST_CMAKE
-# names CMake 3.22.1 as a binary release archive (.tar.xz, bin/ inside);
-# it is unpacked once into build-oldest/cmake and kept. The game and its
+# names CMake 3.22.1 as a binary release archive (.tar.xz or .tar.gz, bin/
+# inside); it is unpacked once into build-oldest/cmake and kept. The game and its
 # tests build in build-oldest/game through the oldest preset; the package
 # and the soak stay with the test build.
 set -euo pipefail
@@ -20,7 +20,7 @@ cmake_root="build-oldest/cmake"
 if [ ! -x "$cmake_root/bin/cmake" ]; then
     rm -rf "$cmake_root"
     mkdir -p "$cmake_root"
-    tar -xJf "$archive" -C "$cmake_root" --strip-components=1
+    tar -xf "$archive" -C "$cmake_root" --strip-components=1
 fi
 export PATH="$PWD/$cmake_root/bin:$PATH"
 echo "oldest toolchain: $(cmake --version | head -1), $(g++-11 --version | head -1)"

@@ -1,45 +1,50 @@
 #!/usr/bin/env bash
-# The whole test suite again, built against SFML 3 from its source release:
-# VELTRISA_SFML_SOURCES names a folder holding sfml-3.0.2.tar.xz. SFML is
-# built twice and kept: shared into build-sfml3/sfml, and static (SFML's
-# own default) into build-sfml3/static-sfml. Each is named to the game with
-# SFML_DIR (the sfml3 and sfml3-static presets), and each configure must
-# say it took exactly that SFML, of that kind. The game and its tests build
-# in build-sfml3/game and build-sfml3/static-game. The Debian package is
-# made against Debian's SFML only: here its test is that packing refuses.
+# The test suite again, built against SFML 3 from its source release:
+# VELTRISA_SFML_SOURCES names a folder holding sfml-3.0.2.tar.xz. KIND is
+# shared (the sfml3 preset) or static (SFML's own default; the sfml3-static
+# preset). SFML is built once per machine and kept (scripts/build-sfml.sh),
+# linked from build-sfml3/sfml or build-sfml3/static-sfml and named to the
+# game with SFML_DIR; the configure must say it took exactly that SFML, of
+# that kind. The game and its tests build in build-sfml3/game and
+# build-sfml3/static-game. The Debian package is made against Debian's SFML
+# only: here its test is that packing refuses.
+#   scripts/test-sfml3.sh shared|static
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+case "${1:-}" in
+shared) preset=sfml3 folder=sfml sfml_arguments=() ;;
+static) preset=sfml3-static folder=static-sfml sfml_arguments=(-DBUILD_SHARED_LIBS=OFF) ;;
+*)
+    echo "usage: $0 shared|static" >&2
+    exit 2
+    ;;
+esac
+kind="$1"
+
 archive="${VELTRISA_SFML_SOURCES:-}/sfml-3.0.2.tar.xz"
 if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$archive" ]; then
-    echo "SFML 3 leg skipped: set VELTRISA_SFML_SOURCES to a folder holding sfml-3.0.2.tar.xz"
+    echo "SFML 3 ($kind) leg skipped: set VELTRISA_SFML_SOURCES to a folder holding sfml-3.0.2.tar.xz"
     exit 0
 fi
 
 scripts/install-packages.sh cmake make g++ libfreetype-dev libx11-dev libxrandr-dev libxcursor-dev \
     libxi-dev libudev-dev libgl-dev
-scripts/build-sfml.sh "$archive" build-sfml3/sfml
-scripts/build-sfml.sh "$archive" build-sfml3/static-sfml -DBUILD_SHARED_LIBS=OFF
+started=$SECONDS
+scripts/build-sfml.sh "$archive" "build-sfml3/$folder" ${sfml_arguments[@]+"${sfml_arguments[@]}"}
+echo "SFML 3.0.2, $kind: $((SECONDS - started)) s"
 
-configure() {  # preset, kind, SFML folder
-    local log="build-sfml3/$1-configure.log" line
-    line="-- Building against SFML 3.0.2 ($2, $PWD/build-sfml3/$3/prefix/lib/cmake/SFML)"
-    cmake --preset "$1" | tee "$log"
-    grep -qxF -- "$line" "$log" || { echo "test-sfml3.sh: the $1 build did not say \"$line\"" >&2; exit 1; }
-}
+log="build-sfml3/$preset-configure.log"
+line="-- Building against SFML 3.0.2 ($kind, $PWD/build-sfml3/$folder/prefix/lib/cmake/SFML)"
+cmake --preset "$preset" | tee "$log"
+grep -qxF -- "$line" "$log" || { echo "test-sfml3.sh: the $preset build did not say \"$line\"" >&2; exit 1; }
 
 jobs="$(nproc)"
-started=$SECONDS
-configure sfml3 shared sfml
-cmake --build --preset sfml3 -j"$jobs"
-# The SFML 3 file is the one file of the game that the test build does not
-# compile, so the analyser reads it here.
-scripts/tidy.sh build-sfml3/game src/platform/sfml/Sfml3.cpp
-ctest --preset sfml3 -j"$jobs"
-echo "SFML 3, shared: $((SECONDS - started)) s"
-
-started=$SECONDS
-configure sfml3-static static static-sfml
-cmake --build --preset sfml3-static -j"$jobs"
-ctest --preset sfml3-static -j"$jobs"
-echo "SFML 3, static: $((SECONDS - started)) s"
+cmake --build --preset "$preset" -j"$jobs"
+if [ "$kind" = shared ]; then
+    # The SFML 3 file is the one file of the game that the test build does
+    # not compile, so the analyser reads it here.
+    scripts/tidy.sh build-sfml3/game src/platform/sfml/Sfml3.cpp
+fi
+ctest --preset "$preset" -j"$jobs"
+echo "SFML 3, $kind: $((SECONDS - started)) s"

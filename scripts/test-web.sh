@@ -62,5 +62,7 @@ echo "browser tests: $((SECONDS - browsers_started)) s (the leg so far: $((SECON
 wait "$ctest_pid" || failed=1
 ctest_pid=
 cat "$work/ctest.log"
+# The web zip built again from the source archive, elsewhere: the same bytes.
+scripts/zip-rebuild.sh web "$zip" || failed=1
 echo "web leg: $((SECONDS - started)) s"
 exit $failed

@@ -1,90 +1,185 @@
 #!/usr/bin/env bash
-# Builds Veltrisa with its tests and runs every one of them, installing what
-# they need first. Exits non-zero on any failure. First the layout of every
-# C++ file (scripts/format.sh --check), then these builds, each made by its
-# preset in CMakePresets.json:
-#  1. fuzz (build-fuzz): libFuzzer over whole frames, built with clang, run
-#     for VELTRISA_FUZZ_SECONDS (60 by default; 0 skips it).
-#  2. test (build-test): clang-tidy over src/ (scripts/tidy.sh), then every
-#     test. Then the source archive of the commit, unpacked outside the
-#     work tree with no git, built with the same preset and its suite run
-#     there (scripts/distcheck.sh).
-#  3. sfml3 (build-sfml3/game): every test against SFML 3, built from the
-#     source release in the folder VELTRISA_SFML_SOURCES names (skipped
-#     without it; scripts/test-sfml3.sh).
-#  4. windows (build-windows/game): the Windows zip, played under Wine
-#     (skipped without VELTRISA_SFML_SOURCES; scripts/windows-test.sh).
-#  5. oldest (build-oldest/game): the plain suite with CMake 3.22.1 and
-#     g++ 11, the oldest toolchain the game claims (skipped without
-#     VELTRISA_OLDEST_CMAKE; scripts/test-oldest.sh).
-#  6. web (build-web): the web zip served on 127.0.0.1 and played in
-#     Chromium, Firefox ESR and WebKitGTK against the desktop's frames, and
-#     the unit tests built for wasm under node (scripts/test-web.sh).
-#  7. sanitize (build-sanitize): every test again, with every program (the
-#     game the window tests start included) under AddressSanitizer and
-#     UndefinedBehaviorSanitizer; any report fails the run.
-set -euo pipefail
+# The test command: builds Veltrisa and runs its checks in legs, installing
+# what they need first (Debian packages through apt, the pinned
+# clang-format through npm). Each leg proves one promise (a platform, a
+# toolchain, a browser engine, the release) and passes alone in a fresh
+# clone; no leg relies on another having run.
+#   scripts/test.sh            every leg but quick, one after another (CI)
+#   scripts/test.sh LEG...     just those legs
+#   scripts/test.sh --list     the legs, one a line, with what each proves
+# Every run ends with a table: each leg, whether it passed, its seconds and
+# the compiler cache's hits. The exit status is non-zero when any leg
+# failed; every leg asked for runs whatever the others did.
+#
+# Every C and C++ build goes through ccache, with its cache outside the work
+# tree (ccache's own folder), so that each content is compiled once per
+# machine; SFML builds and the formatter are kept in the user's cache too
+# (VELTRISA_CACHE, by default ~/.cache/veltrisa). The reproducibility
+# checks compile for real, with the cache off.
+#
+# What switches legs on: VELTRISA_SFML_SOURCES names a folder holding
+# sfml-3.0.2.tar.xz (sfml3, sfml3-static) and sfml-2.6.2.tar.xz (windows);
+# VELTRISA_OLDEST_CMAKE names CMake 3.22.1's binary archive (oldest). A leg
+# whose input is missing says so in one line and passes.
+# VELTRISA_FUZZ_SECONDS sets the fuzzing time (60; 0 skips it).
+set -uo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-packages.sh cmake make g++ libsfml-dev \
-    libgtest-dev googletest libbenchmark-dev \
-    xvfb xauth libx11-dev libxtst-dev libgl-dev \
-    dpkg-dev file desktop-file-utils lintian appstream \
-    clang libclang-rt-dev clang-format clang-tidy
+# name|what it proves (the order is the order of a whole run)
+legs=(
+    "layout|every C++ file is laid out as the pinned clang-format lays it out"
+    "quick|the layout, then the test build and its suite without the window, render and package tests: for everyday edits"
+    "fuzz|libFuzzer drives whole frames of the sanitized game with any input without a crash or a broken rule"
+    "test|clang-tidy finds nothing in src/, and every test of the plain build passes: the rules, the view, real windows, SFML's frames, the command line, the docs, the Debian package and its reproducibility"
+    "distcheck|the source archive is the same bytes made twice under other settings, holds exactly git's files, and, unpacked with no git, builds and passes every test that reads the source tree"
+    "sfml3|the suite passes against a shared SFML 3.0.2 built from its source release"
+    "sfml3-static|the suite passes against a static SFML 3.0.2"
+    "windows|the Windows zip, cross-built with MinGW against SFML 2.6.2, plays under Wine and says what goes wrong in its window or a message box"
+    "oldest|the suite passes with the oldest toolchain the game claims: CMake 3.22.1 and g++ 11"
+    "web|the web zip plays in Chromium, Firefox ESR and WebKitGTK as on the desktop, and the unit tests pass built for wasm under node"
+    "sanitize|every test passes again with every program under AddressSanitizer and UndefinedBehaviorSanitizer"
+)
+leg_names=()
+for leg in "${legs[@]}"; do
+    leg_names+=("${leg%%|*}")
+done
+about() {  # what leg $1 proves
+    local leg
+    for leg in "${legs[@]}"; do
+        [ "${leg%%|*}" = "$1" ] && echo "${leg#*|}"
+    done
+}
 
+case "${1:-}" in
+--list)
+    for name in "${leg_names[@]}"; do
+        printf '%-13s %s\n' "$name" "$(about "$name")"
+    done
+    exit 0
+    ;;
+-h | --help)
+    sed -n '2,12s/^# \{0,1\}//p' "$0"
+    exit 0
+    ;;
+esac
+
+chosen=("$@")
+if [ ${#chosen[@]} -eq 0 ]; then
+    for name in "${leg_names[@]}"; do
+        [ "$name" = quick ] || chosen+=("$name")
+    done
+fi
+for name in "${chosen[@]}"; do
+    if [[ " ${leg_names[*]} " != *" $name "* ]]; then
+        echo "test.sh: no leg named '$name'; scripts/test.sh --list names them" >&2
+        exit 2
+    fi
+done
+
+scripts/install-packages.sh ccache
+# The cache's key for a compile holds its paths relative to the source
+# folder, not the folder itself: another clone, or the unpacked source
+# archive (scripts/distcheck.sh sets its own), hits the same entries.
+export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
+export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 jobs="$(nproc)"
-started=$SECONDS
 
-scripts/format.sh --check
-echo "layout check: $((SECONDS - started)) s"
+configure_and_build() {  # preset [build target]
+    cmake --preset "$1" >/dev/null
+    cmake --build --preset "$1" -j"$jobs" ${2:+--target "$2"}
+}
 
-fuzz_seconds="${VELTRISA_FUZZ_SECONDS:-60}"
-if [ "$fuzz_seconds" -gt 0 ]; then
-    cmake --preset fuzz
-    cmake --build --preset fuzz -j"$jobs"
+install_test_build_packages() {
+    scripts/install-packages.sh cmake make g++ libsfml-dev \
+        libgtest-dev googletest libbenchmark-dev \
+        xvfb xauth libx11-dev libxtst-dev libgl-dev \
+        dpkg-dev file desktop-file-utils lintian appstream clang-tidy
+}
+
+leg_layout() {
+    scripts/format.sh --check
+}
+
+leg_quick() {
+    scripts/format.sh --check
+    install_test_build_packages
+    configure_and_build test
+    ctest --preset quick -j"$jobs"
+}
+
+leg_fuzz() {
+    local seconds="${VELTRISA_FUZZ_SECONDS:-60}"
+    if [ "$seconds" -le 0 ]; then
+        echo "fuzz leg skipped: VELTRISA_FUZZ_SECONDS is $seconds"
+        return 0
+    fi
+    scripts/install-packages.sh cmake make clang libclang-rt-dev libsfml-dev
+    configure_and_build fuzz
     # The corpus grows across runs in the build folder; a finding is written
     # to build-fuzz/ as crash-<hash> and replays with the fuzzer and that file.
     mkdir -p build-fuzz/corpus
-    (
-        cd build-fuzz
-        ASAN_OPTIONS="detect_leaks=1" ./fuzz/veltrisa_frame_fuzzer -max_total_time="$fuzz_seconds" \
-            -max_len=1024 -len_control=0 -print_final_stats=1 corpus
-    )
-    echo "frame fuzzing: $((SECONDS - started)) s"
-fi
+    cd build-fuzz
+    ASAN_OPTIONS="detect_leaks=1" ./fuzz/veltrisa_frame_fuzzer -max_total_time="$seconds" \
+        -max_len=1024 -len_control=0 -print_final_stats=1 corpus
+}
 
-cmake --preset test
-cmake --build --preset test -j"$jobs"
-analysis_started=$SECONDS
-scripts/tidy.sh build-test
-echo "clang-tidy: $((SECONDS - analysis_started)) s"
-ctest --preset test -j"$jobs"
-echo "plain build and tests: $((SECONDS - started)) s"
+leg_test() {
+    install_test_build_packages
+    configure_and_build test
+    local started=$SECONDS
+    scripts/tidy.sh build-test
+    echo "clang-tidy: $((SECONDS - started)) s"
+    ctest --preset test -j"$jobs"
+}
 
-scripts/distcheck.sh
-echo "source archive check: $((SECONDS - started)) s"
+leg_distcheck() {
+    install_test_build_packages
+    scripts/distcheck.sh
+}
 
-scripts/test-sfml3.sh
-echo "SFML 3 build and tests: $((SECONDS - started)) s"
+leg_sfml3() {
+    install_test_build_packages
+    scripts/test-sfml3.sh shared
+}
 
-# The Windows zip, built and played under Wine (needs VELTRISA_SFML_SOURCES).
-scripts/windows-test.sh build-test
+leg_sfml3-static() {
+    install_test_build_packages
+    scripts/test-sfml3.sh static
+}
 
-scripts/test-oldest.sh
-echo "oldest toolchain build and tests: $((SECONDS - started)) s"
+leg_windows() {
+    # The Linux harness that plays the zip under Wine comes from the test
+    # build.
+    install_test_build_packages
+    configure_and_build test unpacked_game_tests
+    scripts/windows-test.sh build-test
+}
 
-# The same game in a web browser, and the unit tests under node.
-scripts/test-web.sh build-test
-echo "web leg: $((SECONDS - started)) s"
+leg_oldest() {
+    install_test_build_packages
+    scripts/test-oldest.sh
+}
 
-cmake --preset sanitize
-cmake --build --preset sanitize -j"$jobs"
-(
+leg_web() {
+    # The desktop build makes the frames the browsers must show; the web
+    # build reaches the cache through Emscripten's own compiler wrapper,
+    # which puts ccache before the clang that emcc runs.
+    install_test_build_packages
+    configure_and_build test veltrisa_browser_frames
+    CMAKE_C_COMPILER_LAUNCHER= CMAKE_CXX_COMPILER_LAUNCHER= EM_COMPILER_WRAPPER=ccache \
+        scripts/test-web.sh build-test
+}
+
+leg_sanitize() {
+    install_test_build_packages
+    configure_and_build sanitize
     # Mesa unloads its software driver when the last OpenGL context goes,
     # before the leak check at exit: the blocks the driver still holds would
     # then read as leaks from a nameless library. Loaded from the start, it
     # stays, and the check sees those blocks held. The sanitizer runtime
     # then no longer comes first in the library list, which is harmless.
+    local driver
     for driver in /usr/lib/*/dri/swrast_dri.so; do
         if [ -e "$driver" ]; then
             export LD_PRELOAD="$driver"
@@ -93,5 +188,41 @@ cmake --build --preset sanitize -j"$jobs"
     done
     # The sanitizers' own options are the test preset's.
     ctest --preset sanitize -j"$jobs"
-)
-# CTest's own summary stays the last thing the command prints.
+}
+
+cache_hits() {  # prints "hits misses" so far
+    ccache --print-stats | awk '$1 ~ /^(direct|preprocessed)_cache_hit$/ { hits += $2 }
+        $1 == "cache_miss" { misses += $2 } END { print hits + 0, misses + 0 }'
+}
+
+results=()
+failed=0
+run_started=$SECONDS
+for name in "${chosen[@]}"; do
+    echo "=== leg $name: $(about "$name")"
+    read -r hits_before misses_before < <(cache_hits)
+    started=$SECONDS
+    (
+        set -e
+        "leg_$name"
+    )
+    status=$?
+    seconds=$((SECONDS - started))
+    read -r hits_after misses_after < <(cache_hits)
+    hits=$((hits_after - hits_before))
+    compiles=$((hits + misses_after - misses_before))
+    verdict=passed
+    if [ $status -ne 0 ]; then
+        verdict=FAILED
+        failed=1
+    fi
+    echo "=== leg $name: $verdict in $seconds s"
+    results+=("$(printf '%-13s %-7s %6d s   %s' "$name" "$verdict" "$seconds" \
+        "$([ $compiles -gt 0 ] && echo "$hits of $compiles compiles from the cache" || echo "no compiles")")")
+done
+
+echo
+echo "leg           result   seconds   compiler cache"
+printf '%s\n' "${results[@]}"
+echo "whole run: $((SECONDS - run_started)) s"
+exit $failed

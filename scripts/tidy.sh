@@ -46,17 +46,67 @@ if grep -q '^EMSCRIPTEN:' "$build/CMakeCache.txt" 2>/dev/null ||
     done
 fi
 
+# A file clang-tidy read without a finding is not read again while nothing
+# it reads changes: its key is the analyser's version and settings, the
+# file's compile command and the whole text the compiler sees of it,
+# comments (where NOLINT lives) included, and a clean read leaves the key
+# in the user's cache (VELTRISA_CACHE, by default ~/.cache/veltrisa).
+version="$(clang-tidy --version | grep -o 'version [0-9.]*')"
+kept="${VELTRISA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrisa}/tidy"
+mkdir -p "$kept"
+settings="$({ echo "$version"; cat .clang-tidy; printf '%s\n' "${extra[@]+"${extra[@]}"}"; } | sha256sum | cut -d' ' -f1)"
+keyed="$(mktemp)"
+log="$(mktemp)"
+trap 'rm -f "$log" "$keyed"' EXIT
+printf '%s\n' "${files[@]}" | python3 -c '
+import concurrent.futures, hashlib, json, os, shlex, subprocess, sys
+build, settings = sys.argv[1], sys.argv[2]
+commands = {os.path.relpath(entry["file"]): entry for entry in json.load(open(os.path.join(build, "compile_commands.json")))}
+def key(file):
+    entry = commands.get(file)
+    if entry is None:
+        return file, "none"
+    argv = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    if "-o" in argv:
+        at = argv.index("-o")
+        argv = argv[:at] + argv[at + 2:]
+    seen = subprocess.run(argv + ["-E", "-P", "-C", "-o", "-"], cwd=entry["directory"], capture_output=True)
+    if seen.returncode != 0:
+        return file, "none"
+    digest = hashlib.sha256(settings.encode() + b"\0" + " ".join(argv).encode() + b"\0" + seen.stdout)
+    return file, digest.hexdigest()
+files = sys.stdin.read().split()
+with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:
+    for file, digest in pool.map(key, files):
+        print(file, digest)
+' "$build" "$settings" >"$keyed"
+to_read=()
+while read -r file key; do
+    if [ "$key" = none ] || [ ! -e "$kept/$key" ]; then
+        to_read+=("$file" "$key")
+    fi
+done <"$keyed"
+
 # One clang-tidy per file, as many at once as there are cores; a finding is
 # an error, so any fails the run. Only the findings are shown, not clang's
 # count of the warnings it hid in system headers.
-log="$(mktemp)"
-trap 'rm -f "$log"' EXIT
+# Each read is FILE KEY to a small script that keeps the key of a clean one.
+reader="$(mktemp)"
+trap 'rm -f "$log" "$keyed" "$reader"' EXIT
+{
+    echo 'file="$1" key="$2"'
+    printf 'clang-tidy -p %q' "$build"
+    printf ' %q' "${extra[@]+"${extra[@]}"}" --quiet '--warnings-as-errors=*'
+    echo ' "$file" || exit 1'
+    printf '[ "$key" = none ] || touch %q/"$key"\n' "$kept"
+} >"$reader"
 status=0
-printf '%s\0' "${files[@]}" |
-    xargs -0 -n 1 -P "$(nproc)" clang-tidy -p "$build" "${extra[@]}" --quiet --warnings-as-errors='*' >"$log" 2>&1 || status=$?
+if [ ${#to_read[@]} -gt 0 ]; then
+    printf '%s\0' "${to_read[@]}" | xargs -0 -n 2 -P "$(nproc)" bash "$reader" >"$log" 2>&1 || status=$?
+fi
 grep -v -E '^[0-9]+ (warning|error)s? (generated|treated as errors)\.$' "$log" || true
 if [ "$status" -ne 0 ]; then
-    echo "tidy: findings above (clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*'))" >&2
+    echo "tidy: findings above (clang-tidy $version)" >&2
     exit 1
 fi
-echo "tidy: no findings in src/ (${#files[@]} files read; clang-tidy $(clang-tidy --version | grep -o 'version [0-9.]*'))"
+echo "tidy: no findings in src/ (${#files[@]} files; $((${#to_read[@]} / 2)) read, the others unchanged since a clean read; clang-tidy $version)"

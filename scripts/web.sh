@@ -2,6 +2,9 @@
 # Builds Veltrisa for the web browser and serves it on this machine:
 #   scripts/web.sh            builds the web zip, unpacks it and serves it
 #                             on 127.0.0.1, printing the one URL to open
+#   scripts/web.sh --lan      the same, served on this machine's address on
+#                             the local network instead, for a phone on the
+#                             same Wi-Fi, printing the address to type there
 #   scripts/web.sh --build    only builds build-web/veltrisa-<version>-web.zip
 # The port is 8000, or the first free one after it (VELTRISA_WEB_PORT chooses
 # another start). Ctrl+C stops the server.
@@ -9,11 +12,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build_only=false
+lan=false
 case "${1:-}" in
     "") ;;
     --build) build_only=true ;;
+    --lan) lan=true ;;
     *)
-        echo "usage: $0 [--build]" >&2
+        echo "usage: $0 [--build | --lan]" >&2
         exit 2
         ;;
 esac
@@ -24,8 +29,26 @@ scripts/install-packages.sh cmake make emscripten python3
 # Emscripten's own tools look for their node modules there.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
+# Served on this machine alone, unless asked for the local network: then on
+# the address the machine would send from to any other (asking sends
+# nothing), looked up before the build so that a machine with no network
+# says so at once.
+address=127.0.0.1
+if $lan; then
+    address="$(python3 -c 'import socket
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+s.connect(("192.0.2.1", 9))
+print(s.getsockname()[0])' 2>/dev/null)" || address=""
+    case "$address" in
+        "" | 127.*)
+            echo "web.sh: this machine has no address on a local network; connect it to the Wi-Fi first" >&2
+            exit 1
+            ;;
+    esac
+fi
+
 emcmake cmake --preset web >/dev/null
-nice cmake --build --preset web -j2 --target veltrisa
+nice cmake --build --preset web -j2 --target veltrisa_web_page
 # The zip is made from what the build installs, at its root.
 (cd build-web && cpack -G ZIP -B package >/dev/null)
 zip="$(ls build-web/package/veltrisa-*-web.zip)"
@@ -40,8 +63,21 @@ mkdir -p "$site"
 cmake -E chdir "$site" cmake -E tar xf "../$(basename "$zip")"
 
 port="${VELTRISA_WEB_PORT:-8000}"
-until python3 -c "import socket, sys; socket.socket().bind(('127.0.0.1', int(sys.argv[1])))" "$port" 2>/dev/null; do
+until python3 -c "import socket, sys; socket.socket().bind((sys.argv[1], int(sys.argv[2])))" "$address" "$port" 2>/dev/null; do
     port=$((port + 1))
 done
-echo "Veltrisa: open http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory "$site" >/dev/null 2>&1
+if $lan; then
+    echo "Veltrisa: on a phone or computer on the same Wi-Fi, open http://${address}:${port}/ (Ctrl+C stops the server)"
+else
+    echo "Veltrisa: open http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
+fi
+# Python's own server, with the manifest's content type said whatever the
+# system's MIME list knows.
+exec python3 - "$address" "$port" "$site" >/dev/null 2>&1 <<'EOF'
+import functools, http.server, sys
+class Site(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
+                      ".webmanifest": "application/manifest+json", ".wasm": "application/wasm"}
+http.server.ThreadingHTTPServer((sys.argv[1], int(sys.argv[2])),
+                                functools.partial(Site, directory=sys.argv[3])).serve_forever()
+EOF

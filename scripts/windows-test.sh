@@ -9,6 +9,8 @@
 # display without OpenGL, where it must say why in a message box, and
 # started without its images folder, naming every picture in its window
 # (UnpackedGame.WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine).
+# Then the zip is built again from the source archive, elsewhere, and must
+# be the same bytes (scripts/zip-rebuild.sh).
 # Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
 # sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
 #
@@ -39,4 +41,5 @@ scripts/windows-zip.sh -DVELTRISA_WARNINGS_AS_ERRORS=ON
 zip_file="$(ls "$PWD"/build-windows/veltrisa-*-windows-x64.zip)"
 VELTRISA_WINDOWS_ZIP="$zip_file" VELTRISA_WINE="$wine" \
     "$build/tests/window/unpacked_game_tests" --gtest_filter=UnpackedGame.WindowsZip*
+scripts/zip-rebuild.sh windows "$zip_file" -DVELTRISA_WARNINGS_AS_ERRORS=ON
 echo "Windows leg: $((SECONDS - started)) s"

@@ -4,8 +4,9 @@
 # Installs what it needs first (MinGW-w64 among it).
 #
 # Needs SFML 2.6.2's source: VELTRISA_SFML_SOURCES names a folder holding
-# sfml-2.6.2.tar.xz. SFML is cross-built from it once into
-# build-windows/sfml-2.6.2/prefix and kept there for later runs.
+# sfml-2.6.2.tar.xz. SFML is cross-built from it once per machine and kept
+# in the user's cache (scripts/build-sfml.sh); build-windows/sfml-2.6.2/prefix
+# links to it.
 #
 # Usage: scripts/windows-zip.sh [extra CMake options for the game]
 # (the test command adds -DVELTRISA_WARNINGS_AS_ERRORS=ON).
@@ -31,7 +32,7 @@ sfml="$build/sfml-2.6.2"
 # static C++ runtime, with the FreeType SFML bundles for MinGW. Its source
 # folder is a find root: SFML finds that FreeType there, and the toolchain
 # lets nothing be found outside the roots.
-scripts/build-sfml.sh "$sfml_archive" "$sfml" --toolchain "$toolchain" -DCMAKE_FIND_ROOT_PATH="$sfml/source" \
+scripts/build-sfml.sh "$sfml_archive" "$sfml" --toolchain "$toolchain" -DCMAKE_FIND_ROOT_PATH=@SOURCE@ \
     -DBUILD_SHARED_LIBS=OFF -DSFML_USE_STATIC_STD_LIBS=ON
 
 # The windows preset: the game against that SFML, in build-windows/game.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -108,24 +108,19 @@ TEST(AssetLocator, UnknownWorkingDirectoryIsTheRelativeImagesFolder) {
     EXPECT_EQ(locator.locate("tiles.png").found, fs::path("images/tiles.png"));
 }
 
-TEST(AssetLocator, MissingImageMessageIsOneLineNamingEachPlaceInOrder) {
+TEST(AssetLocator, AMissingImageIsOneFailureNamingEachFolderInOrder) {
     const AssetLocator locator(Home, InstalledGame, fakeFiles({}));
-    std::ostringstream out;
 
-    reportMissingImage(out, "tiles.png", locator.locate("tiles.png"));
-
-    EXPECT_EQ(out.str(),
-              "veltrisa: image \"tiles.png\" not found; looked for /home/ada/images/tiles.png, "
-              "/opt/games/bin/images/tiles.png, /opt/games/share/veltrisa/images/tiles.png, "
-              "/opt/games/share/games/veltrisa/images/tiles.png\n");
-
-    // The window's notice names the same places, as folders.
     const ImageFailure failure = missingImageFailure("tiles.png", locator.locate("tiles.png"));
     EXPECT_EQ(failure.kind, ImageFailure::Kind::NotFound);
     EXPECT_EQ(failure.fileName, "tiles.png");
     EXPECT_EQ(failure.folders,
               (std::vector<fs::path>{"/home/ada/images", "/opt/games/bin/images", "/opt/games/share/veltrisa/images",
                                      "/opt/games/share/games/veltrisa/images"}));
+    // Its line on standard error, as the window's notice, names them all.
+    EXPECT_EQ(imageFailureLine(failure),
+              "veltrisa: cannot find tiles.png (looked in /home/ada/images, /opt/games/bin/images, "
+              "/opt/games/share/veltrisa/images, /opt/games/share/games/veltrisa/images)\n");
 }
 
 TEST(AssetLocator, RealFileSystemCountsOnlyRegularFiles) {

@@ -38,11 +38,14 @@ against the frames the desktop game makes for the same seed
   - a picture missing or never answering is named in the page by the
     game's own message, and the game plays on without it;
   - then the checks of the modules in CHECK_MODULES (page_checks.py: the
-    page around the game, among them a browser without WebGL 2).
+    page around the game, among them a browser without WebGL 2;
+    app_checks.py: the game as an app, installed, offline, updated, in
+    full screen).
 
 A check an engine cannot make here says so in one line. Each engine's
 checks share one browser, but for a check that needs a browser of its own
-(other flags). The engines run at once, each in a process of its own (the
+(other flags, or a fresh profile: the app's checks, each with a server of
+its own too). The engines run at once, each in a process of its own (the
 browsers that need a screen each on an X server of their own), every line
 of their output headed by the engine's name; VELTRISA_BROWSER_JOBS=1 runs
 them one after the other.
@@ -213,7 +216,7 @@ CannotHere = driver.CannotHere
 
 # The modules of more checks, each run in the engines it names, after
 # browser_test's own (driver.py says what such a module holds).
-CHECK_MODULES = ["page_checks"]
+CHECK_MODULES = ["page_checks", "app_checks"]
 
 
 def read_game(expected):
@@ -585,8 +588,8 @@ class Leg:
         picture = sites.PICTURE
         messages = "document.getElementById('messages').innerText"
         for what, site, sentences in [
-                ("missing", "no-picture", [f'"{picture}" not found']),
-                ("never answering", "hold-picture", [f"images/{picture} did not answer", f'"{picture}" not found'])]:
+                ("missing", "no-picture", [f"cannot find {picture}"]),
+                ("never answering", "hold-picture", [f"images/{picture} did not answer", f"cannot find {picture}"])]:
             self.browser.navigate(f"{self.sites.url(site)}?seed={self.seed}")
             wanted = " && ".join(f"{messages}.includes({sentence!r})" for sentence in sentences)
             said = self.browser.wait_for(f"{wanted} ? {messages} : ''", timeout=sites.WAIT_FOR_WORD,

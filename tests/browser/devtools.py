@@ -151,6 +151,14 @@ class Browser(Driver):
         return errors
 
     def set_viewport(self, width, height, ratio):
+        # Chromium's emulation changes the ratio alone without the change
+        # event a page's media query on it gets from a real zoom or screen
+        # (Firefox's sends it): here the ratio comes as a zoom brings it,
+        # with the page's size changed for a frame, which the page hears of.
+        if self.evaluate(f"innerWidth === {width} && innerHeight === {height} && devicePixelRatio !== {ratio}"):
+            self.send("Emulation.setDeviceMetricsOverride", width=width + 1, height=height, deviceScaleFactor=ratio,
+                      mobile=False)
+            self.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
         self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
                   mobile=False)
 

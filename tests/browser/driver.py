@@ -13,7 +13,7 @@ the game's and the browser's frames a second (`frame_rates`). Chromium
 implement the few calls marked below; Chromium's driver also sends any
 call of its DevTools protocol (`send`).
 
-A module of checks (page_checks.py is one) lists them in CHECKS and says
+A module of checks (page_checks.py and app_checks.py are two) lists them in CHECKS and says
 in ENGINES which engines they run in (all by default), and in NOT_HERE why
 not the others; browser_test.py's CHECK_MODULES names the modules. Each
 check is a function of the engine's leg of the test (browser_test.Leg),

@@ -11,7 +11,8 @@
   - every failed start ends in a sentence in the page (the time it took
     printed), and never shows the canvas: the program's files missing or
     never answering, a browser without WebGL 2 (by its flags), a program
-    that ends before its first frame;
+    that ends before its first frame, the page opened from the disk (it
+    says how to serve it);
   - a start that goes wrong without stopping the game ends in the game
     itself: the WebGL context lost while loading and given back (the title,
     pixel for pixel). (A picture missing or never answering is browser_test's,
@@ -272,7 +273,9 @@ def failed_starts_are_said_in_the_page(leg):
              ("veltrisa.wasm never answers", broken.url("hold-wasm"), {}, "veltrisa.wasm did not answer"),
              ("veltrisa.js never answers", broken.url("hold-js"), {}, "veltrisa.js did not answer"),
              ("no WebGL 2", leg.url, {"flags": NO_WEBGL_FLAGS}, "needs WebGL 2"),
-             ("the shaders refused", leg.url, {"before_load": SHADERS_REFUSED}, "could not start")]
+             ("the shaders refused", leg.url, {"before_load": SHADERS_REFUSED}, "could not start"),
+             ("opened from the disk", "file://" + os.path.join(broken.folder, broken.WHOLE, "index.html"), {},
+              "run python3 -m http.server in its folder")]
     failures = []
     for what, url, how, sentence in cases:
         with Session(leg, **how) as session:

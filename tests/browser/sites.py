@@ -1,10 +1,13 @@
 """The web zip as the browser tests serve it on 127.0.0.1: whole, in a
 folder of a site as a player's server would hold it (relative URLs only),
 and broken copies, one folder per way of breaking it: a file missing, or
-a request the server holds open without ever answering."""
+a request the server holds open without ever answering. The program's
+files are named here as the page names them, without the build's hash
+their served names carry (veltrisa.<hash>.wasm is veltrisa.wasm)."""
 
 import http.server
 import os
+import re
 import shutil
 import tempfile
 import threading
@@ -17,12 +20,24 @@ PICTURE = "tiles.png"
 WAIT_FOR_WORD = 60.0
 
 
+def without_build(name):
+    return re.sub(r"\.[0-9a-f]{12}(\.\w+)$", r"\1", name)
+
+
+def served_name(site, name):
+    """The file of the site that the page names `name`."""
+    folder = os.path.dirname(name)
+    return next(os.path.join(folder, served) for served in os.listdir(os.path.join(site, folder))
+                if without_build(served) == os.path.basename(name))
+
+
 class Sites:
     WHOLE = "games/veltrisa"
     REMOVED = {"no-wasm": "veltrisa.wasm", "no-js": "veltrisa.js", "no-picture": "images/" + PICTURE}
     HELD = {"hold-wasm": "veltrisa.wasm", "hold-js": "veltrisa.js", "hold-picture": "images/" + PICTURE}
 
     def __init__(self, zip_path):
+        self.zip_path = zip_path
         self.folder = tempfile.mkdtemp(prefix="veltrisa-sites-")
         self.server = None
         try:
@@ -32,7 +47,8 @@ class Sites:
             for name in [*self.REMOVED, *self.HELD]:
                 shutil.copytree(whole, os.path.join(self.folder, name))
             for name, removed in self.REMOVED.items():
-                os.remove(os.path.join(self.folder, name, removed))
+                site = os.path.join(self.folder, name)
+                os.remove(os.path.join(site, served_name(site, removed)))
             self.serve()
         except BaseException:
             self.close()
@@ -48,7 +64,7 @@ class Sites:
                 super().__init__(*args, directory=folder, **kwargs)
 
             def do_GET(self):
-                if self.path.split("?")[0] in held:
+                if without_build(self.path.split("?")[0]) in held:
                     stopping.wait(120)
                     return
                 super().do_GET()

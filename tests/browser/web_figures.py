@@ -24,6 +24,7 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import devtools  # noqa: E402
 import driver  # noqa: E402
+from app_checks import kept_by_worker  # noqa: E402
 
 FRAMES = 600
 BROWSER_START_SECONDS = 3
@@ -55,10 +56,10 @@ def kilobytes(size):
 
 
 def transfer_sizes(site):
-    # What the page loads: itself, the program, and every picture.
-    files = ["index.html", "veltrisa.js", "veltrisa.wasm"]
-    files += sorted(os.path.join("images", name) for name in os.listdir(os.path.join(site, "images")))
-    print("what the page loads            raw        gzipped (-9)")
+    # What a first visit loads: the page and every file the worker keeps
+    # for playing offline, and the worker itself.
+    files = kept_by_worker(site) + ["service-worker.js"]
+    print(f"{'what a first visit loads':34} raw        gzipped (-9)")
     total_raw = total_packed = 0
     for name in files:
         with open(os.path.join(site, name), "rb") as f:
@@ -66,9 +67,9 @@ def transfer_sizes(site):
         packed = len(gzip.compress(data, 9, mtime=0))
         total_raw += len(data)
         total_packed += packed
-        print(f"  {name:24} {kilobytes(len(data))} {kilobytes(packed)}")
+        print(f"  {name:32} {kilobytes(len(data))} {kilobytes(packed)}")
     verdict = "within" if total_packed <= GOAL_KILOBYTES * 1024 else "OVER"
-    print(f"  {'all of it':24} {kilobytes(total_raw)} {kilobytes(total_packed)}   "
+    print(f"  {'all of it':32} {kilobytes(total_raw)} {kilobytes(total_packed)}   "
           f"({verdict} the goal of at most {GOAL_KILOBYTES} KB gzipped)")
 
 

@@ -49,8 +49,8 @@ TEST_F(InstalledGame, StartedFromRootFindsItsImagesAndClosesCleanly) {
     EXPECT_TRUE(status->exitedWith(0)) << status->describe();
 
     const std::string log = session->process().log();
-    EXPECT_EQ(log.find("cannot load image"), std::string::npos);
-    EXPECT_EQ(log.find("not found"), std::string::npos);
+    EXPECT_EQ(log.find("cannot load "), std::string::npos);
+    EXPECT_EQ(log.find("cannot find "), std::string::npos);
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice and checks that the two are the same byte
-# for byte: once from the given build, once from a copy of the source tree
-# in another folder, configured with the same settings (the same SFML among
-# them) and built anew. Both take their archive times from one
-# SOURCE_DATE_EPOCH: the caller's, else the source's last commit.
+# for byte: each from a copy of the source tree in a folder of its own,
+# configured with the given build's settings (the same SFML among them) and
+# compiled anew, for real: the compiler cache is off, so a compile that
+# gives other bytes each time is caught. The second is configured, built
+# and packed under another umask, time zone and locale
+# (scripts/elsewhere.sh). Both are given the build's release time as
+# SOURCE_DATE_EPOCH (a copy has no git to take it from).
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
 build_dir="$1"
@@ -16,35 +19,39 @@ fail() {
     exit 1
 }
 
-if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
-    SOURCE_DATE_EPOCH="$(git -C "$source_dir" log -1 --format=%ct 2>/dev/null || echo 1700000000)"
-fi
+SOURCE_DATE_EPOCH="$(sed -n 's/^set(CPACK_VELTRISA_RELEASE_EPOCH "\([0-9]*\)")$/\1/p' "$build_dir/CPackConfig.cmake")"
+[ -n "$SOURCE_DATE_EPOCH" ] || fail "$build_dir/CPackConfig.cmake names no release time"
 export SOURCE_DATE_EPOCH
 echo "SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH"
 
 rm -rf "$work_dir"
-mkdir -p "$work_dir/source"
-pack() {
-    cpack --config "$1/CPackConfig.cmake" -G DEB -B "$2" >"$2.log" 2>&1 ||
-        { cat "$2.log" >&2; fail "cpack could not build the package from $1"; }
-}
+export CCACHE_DISABLE=1
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
+elsewhere="$source_dir/scripts/elsewhere.sh"
 started=$SECONDS
-pack "$build_dir" "$work_dir/first"
-
-# The copy leaves out git and every build folder (any folder holding a
-# CMakeCache.txt, this one among them).
-tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$work_dir/source" -xf -
-cmake -S "$work_dir/source" -B "$work_dir/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
-    >"$work_dir/configure.log" 2>&1 || { cat "$work_dir/configure.log" >&2; fail "the copy does not configure"; }
-# Built against another SFML, the copy would be another game.
+# Each copy leaves out git and every build folder (any folder holding a
+# CMakeCache.txt, the given one among them), and lies at another path.
+build_and_pack() {  # first|second RUNNER CMAKE_ARGUMENT...
+    local which="$1" run="$2"
+    local copy="$work_dir/$which-copy"
+    shift 2
+    mkdir -p "$copy/source"
+    tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy/source" -xf -
+    $run cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
+        >"$copy/configure.log" 2>&1 || { cat "$copy/configure.log" >&2; fail "the $which copy does not configure"; }
+    # Built against another SFML, the copy would be another game.
+    [ "$(sfml_of "$build_dir")" = "$(sfml_of "$copy/build")" ] ||
+        fail "the $which copy took $(sfml_of "$copy/build"), the build $(sfml_of "$build_dir")"
+    grep -- '-- Building against SFML' "$copy/configure.log"
+    $run cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
+        { cat "$copy/build.log" >&2; fail "the $which copy does not build"; }
+    $run cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$which" >"$work_dir/$which.log" 2>&1 ||
+        { cat "$work_dir/$which.log" >&2; fail "cpack could not build the package from the $which copy"; }
+}
 sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }
-[ "$(sfml_of "$build_dir")" = "$(sfml_of "$work_dir/build")" ] ||
-    fail "the copy took $(sfml_of "$work_dir/build"), the build $(sfml_of "$build_dir")"
-grep -- '-- Building against SFML' "$work_dir/configure.log"
-cmake --build "$work_dir/build" --target veltrisa -j2 >"$work_dir/build.log" 2>&1 ||
-    { cat "$work_dir/build.log" >&2; fail "the copy does not build"; }
-pack "$work_dir/build" "$work_dir/second"
-echo "second build and both packages: $((SECONDS - started)) s"
+build_and_pack first "" "$@"
+build_and_pack second "$elsewhere" "$@"
+echo "two builds and their packages: $((SECONDS - started)) s"
 
 first=("$work_dir"/first/veltrisa_*.deb)
 second=("$work_dir"/second/veltrisa_*.deb)

@@ -90,9 +90,11 @@ TEST_F(ImageFile, APictureThatCannotBeLoadedIsNamedInOneLineWithTheReason) {
         EXPECT_FALSE(loadImageFile(picture, path, messages));
         EXPECT_TRUE(picture.empty());
         const std::string line = messages.str();
-        const std::string start = "veltrisa: cannot load image \"" + path.u8string() + "\": ";
+        const std::string start = "veltrisa: cannot load " + path.filename().u8string() + ": ";
+        const std::string end = " (in " + path.parent_path().u8string() + ")\n";
         EXPECT_EQ(line.compare(0, start.size(), start), 0) << line;
-        EXPECT_GT(line.size(), start.size() + 1) << "no reason given: " << line;
+        ASSERT_GT(line.size(), start.size() + end.size()) << "no reason given: " << line;
+        EXPECT_EQ(line.compare(line.size() - end.size(), end.size(), end), 0) << line;
         EXPECT_EQ(line.find('\n'), line.size() - 1) << "not one line: " << line;
     }
     RgbaImage picture;
@@ -129,9 +131,10 @@ TEST_F(ImageFile, LoadingKeepsEveryPictureItCannotUseForTheWindow) {
     EXPECT_EQ(failures[1].fileName, "gui.png");
     EXPECT_EQ(failures[1].detail, "64 by 64 pixels, less than 256 by 332");
     EXPECT_EQ(failures[1].folders, std::vector<fs::path>{folder_});
-    // The one-line messages say the same.
-    EXPECT_NE(messages.str().find("cannot load image"), std::string::npos) << messages.str();
-    EXPECT_NE(messages.str().find("\"gui.png\" is 64 by 64 pixels"), std::string::npos) << messages.str();
+    // The one-line messages are worded from the same failures.
+    EXPECT_EQ(messages.str(), imageFailureLine(failures[0]) + imageFailureLine(failures[1]));
+    EXPECT_EQ(imageFailureLine(failures[1]),
+              "veltrisa: gui.png is 64 by 64 pixels, less than 256 by 332 (in " + folder_.u8string() + ")\n");
     EXPECT_FALSE(images.titleImage.empty());
 }
 

@@ -1,8 +1,6 @@
-// The one-line warning for a picture smaller than the game reads from it.
+// Which pictures are too small for what the game reads from them, and the
+// few words that say so.
 #include <gtest/gtest.h>
-
-#include <sstream>
-#include <string>
 
 #include "support/TestImages.h"
 #include "view/images/ImageSizes.h"
@@ -14,11 +12,11 @@
 namespace veltrisa {
 namespace {
 
-TEST(SmallImageReport, NamesOnlyAPictureThatLoadedButFallsShortOnEitherSide) {
+TEST(SmallImage, OnlyAPictureThatLoadedButFallsShortOnEitherSide) {
     constexpr ImageSize least{256, 332};
     const struct {
         ImageSize actual;
-        bool reported;
+        bool small;
     } cases[] = {
         {{256, 332}, false},  // exactly the cells
         {{512, 400}, false},  // room to spare
@@ -29,27 +27,19 @@ TEST(SmallImageReport, NamesOnlyAPictureThatLoadedButFallsShortOnEitherSide) {
         {{0, 500}, false},    // one side 0: failed to load too
     };
     for (const auto& c : cases) {
-        std::ostringstream out;
-        EXPECT_EQ(reportSmallImage(out, "gui.png", c.actual, least), c.reported)
-            << c.actual.width << " by " << c.actual.height;
-        EXPECT_EQ(out.str().empty(), !c.reported) << out.str();
+        EXPECT_EQ(tooSmall(c.actual, least), c.small) << c.actual.width << " by " << c.actual.height;
     }
-
-    std::ostringstream out;
-    reportSmallImage(out, "maps.png", {10, 10}, LeastMapSize);
-    EXPECT_EQ(out.str(),
-              "veltrisa: image \"maps.png\" is 10 by 10 pixels, smaller than the 143 by 143 the game reads from it\n");
+    EXPECT_EQ(smallImageDetail({10, 10}, LeastMapSize), "10 by 10 pixels, less than 143 by 143");
 }
 
-TEST(SmallImageReport, TheGamesOwnPicturesAreLargeEnough) {
+TEST(SmallImage, TheGamesOwnPicturesAreLargeEnough) {
     const struct {
         const char* file;
         ImageSize least;
     } pictures[] = {{"maps.png", LeastMapSize}, {"tiles.png", LeastTileSheetSize}, {"gui.png", LeastGuiSheetSize}};
     for (const auto& picture : pictures) {
         const RgbaImage image = testing::loadSourceImage(picture.file);
-        std::ostringstream out;
-        EXPECT_FALSE(reportSmallImage(out, picture.file, {image.width, image.height}, picture.least)) << out.str();
+        EXPECT_FALSE(tooSmall({image.width, image.height}, picture.least)) << picture.file;
     }
 }
 

@@ -199,8 +199,8 @@ ImageFailures expectedFailures(const BrokenImage& broken, const GameCopy& copy) 
 
 // Waits for the window to show the notice; saves the frame either way.
 void expectNotice(const xh::WindowDriver& window, const xh::ExpectedNotice& notice, const std::string& where) {
-    const std::optional<xh::RgbaImage> shown = xh::waitForFrame(
-        window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 5s);
+    const std::optional<xh::RgbaImage> shown =
+        xh::waitForFrame(window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 5s);
     const xh::RgbaImage frame = shown ? *shown : window.grab();
     savePng(frame, xh::testOutputPath("-" + where + ".png"));
     if (!shown) {
@@ -263,32 +263,16 @@ TEST_P(BadImage, GameStartsPlaysNamesTheFileAndClosesCleanly) {
     savePng(window.grab(), xh::testOutputPath(".png"));
     xh::expectCleanExitOnClose(*session);
 
+    // Standard error says each failure in one line, worded from the same
+    // failure as the notice; a small title is simply a small title.
     const std::string output = session->process().log();
-    const fs::path brokenPath = copy.imagesFolder() / broken.file;
-    switch (broken.fault) {
-        case Fault::Missing:
-            // The game's own lookup names every place it tried.
-            EXPECT_NE(output.find("image \"" + std::string(broken.file) + "\" not found"), std::string::npos);
-            EXPECT_NE(output.find(brokenPath.string()), std::string::npos);
-            EXPECT_NE(output.find((copy.installedImagesFolder() / broken.file).string()), std::string::npos);
-            break;
-        case Fault::Empty:
-        case Fault::Truncated:
-        case Fault::NotPng:
-            // The game names the file it could not read, and why, in one line.
-            EXPECT_NE(output.find("veltrisa: cannot load image \"" + brokenPath.string() + "\": "), std::string::npos)
-                << output;
-            break;
-        case Fault::TooSmall: {
-            // The game's own warning for a picture it reads beyond; a small
-            // title is simply a small title.
-            const std::string warning = "image \"" + std::string(broken.file) + "\" is " +
-                                        std::to_string(broken.smallWidth) + " by " +
-                                        std::to_string(broken.smallHeight) + " pixels";
-            EXPECT_EQ(output.find(warning) != std::string::npos, broken.hasLeastSize);
-            EXPECT_EQ(output.find(broken.file) != std::string::npos, broken.hasLeastSize);
-            break;
-        }
+    for (const ImageFailure& failure : failures) {
+        EXPECT_NE(output.find(imageFailureLine(failure)), std::string::npos)
+            << "no line \"" << imageFailureLine(failure) << "\" in:\n"
+            << output;
+    }
+    if (failures.empty()) {
+        EXPECT_EQ(output.find(broken.file), std::string::npos) << output;
     }
 }
 

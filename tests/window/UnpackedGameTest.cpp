@@ -44,7 +44,6 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game/FrameInput.h"
@@ -211,8 +210,8 @@ void playTheFirstMinute(xh::GameSession& session) {
 
     xh::expectCleanExitOnClose(session);
     const std::string log = session.process().log();
-    EXPECT_EQ(log.find("cannot load image"), std::string::npos) << log;
-    EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot load "), std::string::npos) << log;
+    EXPECT_EQ(log.find("cannot find "), std::string::npos) << log;
 }
 
 // In a window `scale` times as large: the title left where it shows
@@ -267,31 +266,16 @@ TEST_F(UnpackedGame, LinuxBuildPlaysFromAFolderWithASpaceAndAnAccent) {
 
 // A Wine prefix of its own in `folder`, made when constructed; every process
 // of it (the server and Wine's own services) is stopped when destroyed.
+// Booting a prefix takes half a minute: the first one the program makes is
+// booted and kept as a template, and every prefix, that first one's too, is a
+// copy of it, so that each test still starts from a prefix nothing has run
+// in.
 class WinePrefix {
 public:
-    WinePrefix(const fs::path& folder, const std::string& wine) : folder_(folder), wine_(wine) {
-        // No Mono or Gecko installer prompts, no menu entries in the user's
-        // desktop, none of Wine's chatter, and Unix file names read as UTF-8
-        // whatever the caller's locale.
-        environment_ = {{"WINEPREFIX", (folder_ / "prefix").string()},
-                        {"WINEDEBUG", "-all"},
-                        {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"},
-                        {"LC_ALL", "C.UTF-8"}};
-        // Nothing to show while the prefix is made: no display. Its server
-        // and services are stopped after, so that the game starts them
-        // afresh on the game's own display.
-        std::map<std::string, std::string> boot = environment_;
-        boot["DISPLAY"] = "";
-        try {
-            runToEnd(
-                xh::ChildLaunch{
-                    {wine_, "wineboot", "--init"}, folder_.string(), boot, (folder_ / "wineboot.log").string()},
-                180s);
-        } catch (...) {
-            stop();
-            throw;
-        }
-        stop();
+    WinePrefix(const fs::path& folder, const std::string& wine)
+        : folder_(folder), wine_(wine), environment_(environmentFor(folder_ / "prefix")) {
+        fs::copy(bootedTemplate(wine_), folder_ / "prefix",
+                 fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     }
     ~WinePrefix() { stop(); }
     WinePrefix(const WinePrefix&) = delete;
@@ -315,14 +299,56 @@ public:
     }
 
 private:
+    // No Mono or Gecko installer prompts, no menu entries in the user's
+    // desktop, none of Wine's chatter, and Unix file names read as UTF-8
+    // whatever the caller's locale.
+    static std::map<std::string, std::string> environmentFor(const fs::path& prefix) {
+        return {{"WINEPREFIX", prefix.string()},
+                {"WINEDEBUG", "-all"},
+                {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"},
+                {"LC_ALL", "C.UTF-8"}};
+    }
+
+    // The prefix booted once for the whole program, in the build folder.
+    // Nothing to show while it is made: no display. Its server and services
+    // are stopped after, so that each game starts them afresh on its own
+    // display.
+    static fs::path bootedTemplate(const std::string& wine) {
+        static const fs::path folder = [&wine] {
+            const fs::path where = fs::path(VELTRISA_TEST_OUTPUT_DIR) / "wine-template";
+            fs::remove_all(where);
+            fs::create_directories(where);
+            std::map<std::string, std::string> boot = environmentFor(where / "prefix");
+            boot["DISPLAY"] = "";
+            const auto started = Clock::now();
+            try {
+                runToEnd(
+                    xh::ChildLaunch{
+                        {wine, "wineboot", "--init"}, where.string(), boot, (where / "wineboot.log").string()},
+                    180s);
+            } catch (...) {
+                stop(wine, where, boot);
+                throw;
+            }
+            stop(wine, where, boot);
+            std::cout << std::fixed << std::setprecision(1) << "Wine: the template prefix booted in "
+                      << secondsSince(started) << " s\n";
+            return where / "prefix";
+        }();
+        return folder;
+    }
+
+    void stop() const { stop(wine_, folder_, environment_); }
+
     // Kills every process of the prefix (the killer ends with code 1 when
     // there was none), then waits for its server to be gone.
-    void stop() const {
-        const std::string server = (fs::path(wine_).parent_path() / "wineserver").string();
-        const std::string log = (folder_ / "wineserver.log").string();
+    static void stop(const std::string& wine, const fs::path& folder,
+                     const std::map<std::string, std::string>& environment) {
+        const std::string server = (fs::path(wine).parent_path() / "wineserver").string();
+        const std::string log = (folder / "wineserver.log").string();
         try {
-            xh::ChildProcess(xh::ChildLaunch{{server, "-k"}, folder_.string(), environment_, log}).waitForExit(30s);
-            runToEnd(xh::ChildLaunch{{server, "-w"}, folder_.string(), environment_, log}, 30s);
+            xh::ChildProcess(xh::ChildLaunch{{server, "-k"}, folder.string(), environment, log}).waitForExit(30s);
+            runToEnd(xh::ChildLaunch{{server, "-w"}, folder.string(), environment, log}, 30s);
         } catch (const std::exception& error) {
             ADD_FAILURE() << "Wine did not stop: " << error.what();
         }
@@ -448,8 +474,8 @@ TEST_F(UnpackedGame, WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine) {
     session = startUnderWine(prefix, game, test, {xh::XvfbServer::screenWidth, xh::XvfbServer::screenHeight});
     xh::WindowDriver& window = session->window();
     const auto expectNotice = [&](const std::string& where) {
-        const std::optional<xh::RgbaImage> shown = xh::waitForFrame(
-            window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 10s);
+        const std::optional<xh::RgbaImage> shown =
+            xh::waitForFrame(window, [&notice](const xh::RgbaImage& frame) { return notice.shownIn(frame); }, 10s);
         const xh::RgbaImage frame = shown ? *shown : window.grab();
         xh::savePng(frame, xh::testOutputPath("-" + where + ".png"));
         if (!shown) {
@@ -600,8 +626,17 @@ TEST_F(UnpackedGame, WindowsZipSaysWhyItCannotStartInAMessageBoxUnderWine) {
     ASSERT_TRUE(box) << "no message box; the game's output:\n" << process.log();
     std::cout << "Wine without GLX: the message box after " << secondsSince(start) << " s\n";
     ASSERT_TRUE(box->waitUntilDrawn(10s)) << "the message box never drew";
-    // Wine draws the box a moment after it maps it.
-    std::this_thread::sleep_for(1s);
+    // Wine draws the box a moment after it maps it: its text and button are
+    // there once it shows more than one colour and holds still.
+    const auto painted = [](const xh::RgbaImage& frame) {
+        const std::uint8_t* first = frame.pixels.data();
+        for (std::size_t at = 4; at + 4 <= frame.pixels.size(); at += 4) {
+            if (!std::equal(first, first + 4, frame.pixels.data() + at)) return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(xh::waitForFrame(*box, painted, 10s)) << "the message box showed nothing but its background";
+    ASSERT_TRUE(xh::pictureSettles(*box, 10s)) << "the message box never held still";
     const xh::RgbaImage shown = box->grab();
     xh::savePng(shown, xh::testOutputPath("-message-box.png"));
     const xh::WindowGeometry where = box->geometry();

@@ -3,7 +3,6 @@
 #include "platform/os/ExecutablePath.h"
 
 #include <algorithm>
-#include <ostream>
 #include <system_error>
 #include <utility>
 
@@ -56,16 +55,6 @@ AssetLocator locatorForThisProcess() {
         workingDir.clear();
     }
     return AssetLocator(workingDir, thisExecutablePath(), regularFileExists);
-}
-
-void reportMissingImage(std::ostream& out, const std::string& fileName, const AssetLookup& lookup) {
-    out << "veltrisa: image \"" << fileName << "\" not found; looked for";
-    const char* separator = " ";
-    for (const fs::path& place : lookup.tried) {
-        out << separator << place.u8string();
-        separator = ", ";
-    }
-    out << '\n';
 }
 
 ImageFailure missingImageFailure(const std::string& fileName, const AssetLookup& lookup) {

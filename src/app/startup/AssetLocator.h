@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -59,11 +58,8 @@ bool regularFileExists(const std::filesystem::path& path);
 // what it can.
 AssetLocator locatorForThisProcess();
 
-// Writes the one line that tells the player an image was found nowhere,
-// naming every place tried.
-void reportMissingImage(std::ostream& out, const std::string& fileName, const AssetLookup& lookup);
-
-// The same for the window's notice: the file, and every folder looked in.
+// An image found nowhere, as the failure the notice and the standard-error
+// line say: the file, and every folder looked in.
 ImageFailure missingImageFailure(const std::string& fileName, const AssetLookup& lookup);
 
 }  // namespace veltrisa

@@ -69,8 +69,8 @@ int main(int argc, char* argv[]) {
     const ImagePathOf pathOf = [&locator, &failures](const std::string& fileName) {
         const AssetLookup lookup = locator.locate(fileName);
         if (!lookup.wasFound()) {
-            reportMissingImage(std::cerr, fileName, lookup);
             failures.push_back(missingImageFailure(fileName, lookup));
+            std::cerr << imageFailureLine(failures.back());
         }
         return lookup.found;
     };

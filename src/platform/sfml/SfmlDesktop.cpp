@@ -8,6 +8,7 @@
 #include <SFML/System/Sleep.hpp>
 
 #include "platform/FramePacer.h"
+#include "platform/FrameStep.h"
 #include "platform/PlatformPort.h"
 #include "platform/RgbaImage.h"
 #include "platform/SteadyClock.h"
@@ -20,7 +21,7 @@ namespace veltrisa {
 
 namespace {
 
-class SfmlDesktop final : public Port {
+class SfmlDesktop final : public Port, private FramePresenter {
 public:
     DisplaySize displaySize() override { return sfml::desktopSize(); }
     int preferredScale() override { return desktopPreferredScale(); }
@@ -51,8 +52,9 @@ public:
     Canvas& canvas() override { return canvas_; }
     const CrownClock& clock() const override { return clock_; }
 
-    // The game's pace (FramePacer): each pass runs the frames due, shows
-    // the last of them, and sleeps until the next falls due.
+    // The game's pace (FramePacer): each pass takes the pending events,
+    // runs the frames due and shows the last of them (runFramesDue), and
+    // sleeps until the next falls due.
     void run(FrameClient& client) override {
         FramePacer pacer(framesPerSecond_);
         const std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
@@ -67,13 +69,7 @@ public:
             while (sfml::pollWindowEvent(window_, event)) {
                 client.take(inGamePixels(event, scale_));
             }
-            const int due = pacer.framesDue(now());
-            for (int frame = 0; frame < due && going; ++frame) {
-                going = client.runAndDrawFrame(canvas_);
-            }
-            if (due > 0) {
-                present();
-            }
+            going = runFramesDue(pacer, now(), client, canvas_, *this);
             const double wait = pacer.nextFrameAt() - now();
             if (going && wait > 0.0) {
                 sf::sleep(sf::seconds(static_cast<float>(wait)));
@@ -83,7 +79,7 @@ public:
     }
 
 private:
-    void present() {
+    void present() override {
         if (scale_ > 1) {
             picture_.display();
             window_.clear(sf::Color::Black);

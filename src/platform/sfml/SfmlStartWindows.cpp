@@ -10,9 +10,9 @@
 #include <optional>
 
 #include "platform/PlatformPort.h"
-#include "platform/sfml/WindowsOpenGlProbe.h"
-#include "platform/sfml/WindowsText.h"
-#include "platform/sfml/WineFreshStart.h"
+#include "platform/sfml/windows/WindowsOpenGlProbe.h"
+#include "platform/sfml/windows/WindowsText.h"
+#include "platform/sfml/windows/WineFreshStart.h"
 
 namespace veltrisa {
 

@@ -9,9 +9,11 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <optional>
 
 #include "platform/CrownClock.h"
 #include "platform/FramePacer.h"
+#include "platform/FrameStep.h"
 #include "platform/PlatformPort.h"
 #include "platform/RgbaImage.h"
 #include "platform/web/PageInput.h"
@@ -87,10 +89,29 @@ private:
     std::uint32_t count_ = 0;
 };
 
+// The game's frames, each timed as it runs and draws.
+class TimedFrames final : public FrameClient {
+public:
+    TimedFrames(FrameClient& client, FrameTimes& times) : client_(&client), times_(&times) {}
+
+    void take(const WindowEvent& event) override { client_->take(event); }
+
+    bool runAndDrawFrame(Canvas& canvas) override {
+        const double start = emscripten_get_now();
+        const bool going = client_->runAndDrawFrame(canvas);
+        times_->add(emscripten_get_now() - start);
+        return going;
+    }
+
+private:
+    FrameClient* client_;
+    FrameTimes* times_;
+};
+
 class WebPort;
 WebPort* thePort = nullptr;
 
-class WebPort final : public Port {
+class WebPort final : public Port, private FramePresenter {
 public:
     // The context is the page's own, made before the program came: asking
     // the canvas for one again hands back that same context, so its
@@ -169,6 +190,7 @@ public:
     // stack is never unwound.
     void run(FrameClient& client) override {
         client_ = &client;
+        timedClient_.emplace(client, frameTimes_);
         tellPageFramesBegin();
         pacer_ = FramePacer(framesPerSecond_);
         emscripten_request_animation_frame_loop(&WebPort::animationFrame, this);
@@ -193,20 +215,17 @@ public:
     const FrameTimes& frameTimes() const { return frameTimes_; }
 
 private:
-    // An animation frame that runs no game frame draws nothing either: the
-    // canvas, left untouched, is not presented again, and the page keeps
-    // showing the last frame drawn.
+    // Each animation frame is a pass of the frame loop (runFramesDue).
     static EM_BOOL animationFrame(double milliseconds, void* self) {
         auto& port = *static_cast<WebPort*>(self);
-        const int due = port.pacer_.framesDue(milliseconds / 1000.0);
-        bool going = true;
-        for (int frame = 0; frame < due && going; ++frame) {
-            const double start = emscripten_get_now();
-            going = port.client_->runAndDrawFrame(port.canvas_);
-            port.frameTimes_.add(emscripten_get_now() - start);
-        }
+        const bool going = runFramesDue(port.pacer_, milliseconds / 1000.0, *port.timedClient_, port.canvas_, port);
         return going ? EM_TRUE : EM_FALSE;
     }
+
+    // The browser itself shows the canvas after an animation frame that
+    // drew on it; one that ran no game frame leaves the canvas untouched,
+    // and the page keeps showing the last frame drawn.
+    void present() override {}
 
     void listen() {
         listenToPagePointer();
@@ -275,6 +294,7 @@ private:
     EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_ = 0;
     web::WebCanvas canvas_;
     FrameClient* client_ = nullptr;
+    std::optional<TimedFrames> timedClient_;
     web::PagePointer pointer_;
     unsigned framesPerSecond_ = 0;
     FramePacer pacer_{0};

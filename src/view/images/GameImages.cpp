@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 #include <ostream>
+#include <utility>
 
 #include "view/images/ImageDecoder.h"
 #include "view/images/ImageSizes.h"
@@ -23,44 +24,51 @@ std::optional<std::vector<std::uint8_t>> readImageFile(const fs::path& path) {
     return bytes;
 }
 
-bool loadImageFile(RgbaImage& picture, const fs::path& path, std::ostream& messages) {
-    std::string why;
-    return loadImageFile(picture, path, messages, why);
-}
-
-bool loadImageFile(RgbaImage& picture, const fs::path& path, std::ostream& messages, std::string& why) {
+bool loadImageFile(RgbaImage& picture, const fs::path& path, ImageFailure& failure) {
     picture = RgbaImage{};
-    why.clear();
+    std::string why;
     const std::optional<std::vector<std::uint8_t>> bytes = readImageFile(path);
     if (!bytes) {
         why = "cannot open or read the file";
     } else if (decodeImage(bytes->data(), bytes->size(), picture, why)) {
         return true;
     }
-    // Flushed at once, so that it shows while the game goes on.
-    messages << "veltrisa: cannot load image \"" << path.u8string() << "\": " << why << '\n' << std::flush;
+    failure = ImageFailure{ImageFailure::Kind::Unreadable, path.filename().u8string(), why, {path.parent_path()}};
+    return false;
+}
+
+bool loadImageFile(RgbaImage& picture, const fs::path& path, std::ostream& messages) {
+    ImageFailure failure;
+    if (loadImageFile(picture, path, failure)) {
+        return true;
+    }
+    messages << imageFailureLine(failure) << std::flush;
     return false;
 }
 
 namespace {
 // One picture from wherever `pathOf` finds it, checked against the least
-// size the game reads from it.
+// size the game reads from it. What is wrong is said at once, flushed so
+// that it shows while the game goes on, and kept for the notice.
 void loadFound(RgbaImage& picture, const std::string& fileName, ImageSize least, const ImagePathOf& pathOf,
                std::ostream& messages, ImageFailures& failures) {
     const fs::path path = pathOf(fileName);
     if (path.empty()) {
         return;
     }
-    std::string why;
-    if (!loadImageFile(picture, path, messages, why)) {
-        failures.push_back(ImageFailure{ImageFailure::Kind::Unreadable, fileName, why, {path.parent_path()}});
-        return;
+    ImageFailure failure;
+    if (loadImageFile(picture, path, failure)) {
+        const ImageSize actual{picture.width, picture.height};
+        if (!tooSmall(actual, least)) {
+            return;
+        }
+        failure = ImageFailure{ImageFailure::Kind::TooSmall, fileName, smallImageDetail(actual, least), {}};
     }
-    const ImageSize actual{picture.width, picture.height};
-    if (reportSmallImage(messages, fileName, actual, least)) {
-        failures.push_back(ImageFailure{
-            ImageFailure::Kind::TooSmall, fileName, smallImageDetail(actual, least), {path.parent_path()}});
-    }
+    // Named as the game asked for it, in the folder it was read from.
+    failure.fileName = fileName;
+    failure.folders = {path.parent_path()};
+    messages << imageFailureLine(failure) << std::flush;
+    failures.push_back(std::move(failure));
 }
 }  // namespace
 

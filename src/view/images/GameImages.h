@@ -33,8 +33,9 @@ using ImagePathOf = std::function<std::filesystem::path(const std::string& fileN
 // Loads maps.png, tiles.png, veltrisa.png and gui.png, in that order, from
 // wherever `pathOf` finds them. A file found nowhere is not read at all, so
 // it is reported once only. A file that cannot be read or decoded, and a
-// picture smaller than the game reads from it, are named on `messages`, in
-// one line saying why, and added to `failures` for the window's notice.
+// picture smaller than the game reads from it, become an ImageFailure: its
+// one line goes on `messages`, and it is added to `failures` for the
+// window's notice.
 void loadGameImages(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures);
 
 // The same four from one folder, failures named on `messages` only.
@@ -44,12 +45,12 @@ void loadGameImages(GameImages& images, const std::filesystem::path& folder, std
 // failures as for the four.
 void loadWindowIcon(GameImages& images, const ImagePathOf& pathOf, std::ostream& messages, ImageFailures& failures);
 
-// Reads and decodes one picture file; on failure writes the one line that
-// names the file and why, and leaves the picture empty.
-bool loadImageFile(RgbaImage& picture, const std::filesystem::path& path, std::ostream& messages);
+// Reads and decodes one picture file; on failure leaves the picture empty
+// and says why in `failure` (Unreadable, the file's name and folder).
+bool loadImageFile(RgbaImage& picture, const std::filesystem::path& path, ImageFailure& failure);
 
-// The same, saying why in `why` (a few words) besides the line.
-bool loadImageFile(RgbaImage& picture, const std::filesystem::path& path, std::ostream& messages, std::string& why);
+// The same, writing the failure's one line (imageFailureLine) on `messages`.
+bool loadImageFile(RgbaImage& picture, const std::filesystem::path& path, std::ostream& messages);
 
 // The whole file's bytes, or nothing when it cannot be opened or read. The
 // path opens the file by its native (on Windows, wide) name, so a folder

@@ -6,9 +6,9 @@
 
 namespace veltrisa {
 
-// A picture the game could not use as it is, found while loading: what the
-// window's notice says, as plain data (the one-line message on standard
-// error says it too).
+// A picture the game could not use as it is, found while loading, as plain
+// data: built once where it is found, and worded from here for both the
+// window's notice and the one line on standard error.
 struct ImageFailure {
     enum class Kind {
         // Found in none of the folders looked in.
@@ -30,5 +30,21 @@ struct ImageFailure {
 };
 
 using ImageFailures = std::vector<ImageFailure>;
+
+// What a failure says of its file, for the notice and the standard-error
+// line alike: a lead ("cannot find ", "cannot load " or none) and the file
+// with what is wrong with it ("tiles.png", "tiles.png: the PNG data is cut
+// short", "gui.png is 64 by 64 pixels, less than 256 by 332").
+struct ImageFailureWords {
+    std::string lead;
+    std::string text;
+};
+ImageFailureWords imageFailureWords(const ImageFailure& failure);
+
+// The one line for standard error, for terminals and logs: the words, then
+// where, "veltrisa: cannot find tiles.png (looked in /a/images, /b/images)"
+// or "veltrisa: cannot load tiles.png: not a PNG picture (in /a/images)",
+// with its line break.
+std::string imageFailureLine(const ImageFailure& failure);
 
 }  // namespace veltrisa

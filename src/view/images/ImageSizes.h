@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iosfwd>
 #include <string>
 
 #include "view/PanelDraws.h"
@@ -30,13 +29,9 @@ constexpr ImageSize NoLeastSize{0, 0};
 // empty picture is not: it failed to load, and that is said where it failed.
 bool tooSmall(ImageSize actual, ImageSize least);
 
-// Tells the player, in one line, that a picture loaded but is smaller than
-// `least` on either side (what lies beyond it then reads as sea or draws as
-// its nearest edge pixels); returns whether it did.
-bool reportSmallImage(std::ostream& out, const std::string& fileName, ImageSize actual, ImageSize least);
-
-// The same in a few words for the window: "32 by 32 pixels, less than 256
-// by 256".
+// What is wrong with a picture that is too small, in a few words: "32 by 32
+// pixels, less than 256 by 256" (what lies beyond it then reads as sea or
+// draws as its nearest edge pixels).
 std::string smallImageDetail(ImageSize actual, ImageSize least);
 
 }  // namespace veltrisa

@@ -21,15 +21,14 @@ struct PendingLine {
     int x;
 };
 
+// The failure's own words (imageFailureWords), the lead with a capital; a
+// line that starts with the file's name keeps the name as it is.
 PendingLine fileLine(const ImageFailure& failure) {
-    switch (failure.kind) {
-        case ImageFailure::Kind::NotFound: return {"Cannot find ", failure.fileName, NoticeCut::End, NoticeMargin};
-        case ImageFailure::Kind::Unreadable:
-            return {"Cannot load ", failure.fileName + ": " + failure.detail, NoticeCut::End, NoticeMargin};
-        case ImageFailure::Kind::TooSmall:
-            return {"", failure.fileName + " is " + failure.detail, NoticeCut::End, NoticeMargin};
+    ImageFailureWords words = imageFailureWords(failure);
+    if (!words.lead.empty() && words.lead[0] >= 'a' && words.lead[0] <= 'z') {
+        words.lead[0] = static_cast<char>(words.lead[0] - 'a' + 'A');
     }
-    return {"", failure.fileName, NoticeCut::End, NoticeMargin};
+    return {words.lead, words.text, NoticeCut::End, NoticeMargin};
 }
 
 }  // namespace

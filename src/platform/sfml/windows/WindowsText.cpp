@@ -1,4 +1,4 @@
-#include "platform/sfml/WindowsText.h"
+#include "platform/sfml/windows/WindowsText.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>

@@ -1,11 +1,11 @@
-#include "platform/sfml/WindowsOpenGlProbe.h"
+#include "platform/sfml/windows/WindowsOpenGlProbe.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
 // Needs <windows.h> first.
 #include <GL/gl.h>
 
-#include "platform/sfml/WindowsText.h"
+#include "platform/sfml/windows/WindowsText.h"
 
 namespace veltrisa::windows {
 

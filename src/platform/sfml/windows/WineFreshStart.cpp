@@ -1,4 +1,4 @@
-#include "platform/sfml/WineFreshStart.h"
+#include "platform/sfml/windows/WineFreshStart.h"
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
@@ -7,7 +7,7 @@
 #include <iostream>
 
 #include "platform/os/ExecutablePath.h"
-#include "platform/sfml/WindowsText.h"
+#include "platform/sfml/windows/WindowsText.h"
 
 namespace veltrisa::windows {
 
