@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The browser leg of the tests: builds the web zip (scripts/web.sh --build)
 # with its unit tests for wasm, reads the web backend through clang-tidy,
-# serves the unpacked zip on 127.0.0.1 under a
-# sub-path, and runs
-#  - the browser tests (tests/browser/browser_test.py) in each browser
-#    engine: a headless Chromium, Firefox ESR and WebKitGTK (these two on
-#    a virtual X server of their own), against the frames the desktop game
-#    makes for the same seed (veltrisa_browser_frames, built in the desktop
-#    build folder given as the first argument, build-test by default);
-#    VELTRISA_BROWSER_ENGINES="chromium firefox" runs fewer;
+# and runs
+#  - the browser tests (tests/browser/browser_test.py): the zip served on
+#    127.0.0.1 under a sub-path, with broken copies beside it, played in
+#    each browser engine at once (a headless Chromium, Firefox ESR and
+#    WebKitGTK, these two each on a virtual X server of its own) against
+#    the frames the desktop game makes for the same seed
+#    (veltrisa_browser_frames, built in the desktop build folder given as
+#    the first argument, build-test by default);
+#    VELTRISA_BROWSER_ENGINES="chromium firefox" runs fewer, and
+#    VELTRISA_BROWSER_JOBS=1 one after the other;
 #  - the unit tests and the web backend's own tests under node (ctest in
 #    build-web).
 # Exits non-zero on any failure; every part runs.
@@ -36,36 +38,30 @@ echo "web builds: $((SECONDS - started)) s"
 set +e
 
 work="$(mktemp -d)"
-server_pid=
+ctest_pid=
 cleanup() {
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null && wait "$server_pid" 2>/dev/null
+    [ -n "$ctest_pid" ] && kill "$ctest_pid" 2>/dev/null && wait "$ctest_pid" 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# The zip as a player's server would hold it: in a folder of a site (relative
-# URLs only), and a second copy without one of its pictures.
-zip="$(ls "$PWD"/build-web/veltrisa-*-web.zip)"
-mkdir -p "$work/site/games/veltrisa" "$work/site/broken"
-(cd "$work/site/games/veltrisa" && cmake -E tar xf "$zip")
-(cd "$work/site/broken" && cmake -E tar xf "$zip" && rm images/gui.png)
-port=$(python3 -c "import socket; s = socket.socket(); s.bind(('127.0.0.1', 0)); print(s.getsockname()[1])")
-python3 -m http.server "$port" --bind 127.0.0.1 --directory "$work/site" >"$work/server.log" 2>&1 &
-server_pid=$!
-for _ in $(seq 100); do
-    python3 -c "import urllib.request; urllib.request.urlopen('http://127.0.0.1:$port/broken/index.html')" 2>/dev/null && break
-    sleep 0.1
-done
-
 failed=0
+# The tests under node meanwhile, on what the browsers leave of the cores
+# (their output follows the browsers').
+ctest --preset web -j2 >"$work/ctest.log" 2>&1 &
+ctest_pid=$!
 "$desktop_build/tests/browser/veltrisa_browser_frames" "$seed" "$work/expected" || failed=1
 output=build-web/browser-test
 rm -rf "$output"
-/usr/bin/python3 tests/browser/browser_test.py "http://127.0.0.1:$port/games/veltrisa/" \
-    "http://127.0.0.1:$port/broken/" "$work/expected" "$seed" "$output" ${VELTRISA_BROWSER_ENGINES:-} || failed=1
-echo "browser tests: $((SECONDS - started)) s"
+zip="$(ls "$PWD"/build-web/veltrisa-*-web.zip)"
+browsers_started=$SECONDS
+/usr/bin/python3 tests/browser/browser_test.py "$zip" "$work/expected" "$seed" "$output" \
+    ${VELTRISA_BROWSER_ENGINES:-} || failed=1
+echo "browser tests: $((SECONDS - browsers_started)) s (the leg so far: $((SECONDS - started)) s)"
 
-ctest --preset web -j2 || failed=1
+wait "$ctest_pid" || failed=1
+ctest_pid=
+cat "$work/ctest.log"
 # The web zip built again from the source archive, elsewhere: the same bytes.
 scripts/zip-rebuild.sh web "$zip" || failed=1
 echo "web leg: $((SECONDS - started)) s"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "CheckedPlay.h"
 #include "FrameRules.h"
@@ -137,11 +138,11 @@ TEST(FrameRules, SeeAFrameThatChangedWhatItMustNot) {
         auto game = std::make_unique<Game>(CheckedPlay(DefaultSeed, PlayStyle::Wild).game());
         game->state = StateBrowse;
         SeededRandom random(1);
-        FrameScene scene;
+        const auto scene = std::make_unique<FrameScene>();
         const testing::GameBefore before = testing::rememberBefore(*game);
         FrameInput input;
         input.closeRequested = true;
-        runGameFrame(*game, input, random, 0.0F, scene);
+        runGameFrame(*game, input, random, 0.0F, *scene);
         EXPECT_EQ(testing::brokenFrameRule(before, input, *game), "") << "before planting " << c.fault;
         c.plant(*game);
         EXPECT_NE(testing::brokenFrameRule(before, input, *game), "") << c.fault;

@@ -2,6 +2,8 @@
 // grows and is drawn, leaving the game in StateBrowse with the panel hidden.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "../world/ScriptedRandom.h"
 #include "FrameFixture.h"
 #include "view/SpriteSheets.h"
@@ -50,27 +52,27 @@ TEST(NewWorldKey, EveryStateButTheTitleGetsANewWorldAndBrowses) {
         Game game;
         buildSmallIsland(game, row.from);
         ScriptedRandom random;
-        FrameScene scene;
-        runGameFrame(game, up(), random, 0.0F, scene);  // the state's look is up
+        const auto scene = std::make_unique<FrameScene>();
+        runGameFrame(game, up(), random, 0.0F, *scene);  // the state's look is up
         scriptNewWorld(random, Hornet);
 
-        runGameFrame(game, newWorldKey(), random, 0.0F, scene);
+        runGameFrame(game, newWorldKey(), random, 0.0F, *scene);
         EXPECT_EQ(random.drawsTaken(), NewWorldDraws);
         EXPECT_FALSE(random.ranOut());
         EXPECT_EQ(game.state, StateBrowse);
         EXPECT_FALSE(game.portraitShown);
-        EXPECT_EQ(scene.panel.size(), 0U);
+        EXPECT_EQ(scene->panel.size(), 0U);
         EXPECT_STREQ(game.statusText.text, "");
         expectScriptedWorld(game, Hornet);
-        EXPECT_EQ(countDraws(scene.board, speciesSprites[Hornet]), StartingCreatures);
-        EXPECT_EQ(countDraws(scene.board, terrainSprites.rangeHighlight), row.rangeDrawnInTheKeyFrame);
+        EXPECT_EQ(countDraws(scene->board, speciesSprites[Hornet]), StartingCreatures);
+        EXPECT_EQ(countDraws(scene->board, terrainSprites.rangeHighlight), row.rangeDrawnInTheKeyFrame);
         EXPECT_FALSE(game.rangeShown);
 
         // Whatever waited is gone: a press on a free tile neither places nor moves.
-        runGameFrame(game, downOnTile(11, 11), random, 0.0F, scene);
+        runGameFrame(game, downOnTile(11, 11), random, 0.0F, *scene);
         EXPECT_EQ(game.state, StateBrowse);
         EXPECT_TRUE(game.world.roster.slots[StartingCreatures].isEmpty());
-        EXPECT_EQ(countDraws(scene.board, terrainSprites.rangeHighlight), 0);
+        EXPECT_EQ(countDraws(scene->board, terrainSprites.rangeHighlight), 0);
     }
 }
 
@@ -79,11 +81,11 @@ TEST(NewWorldKey, TheTitleIgnoresIt) {
     buildSmallIsland(game, StateTitle);
     const Game before = game;
     ScriptedRandom random;
-    FrameScene scene;
-    runGameFrame(game, newWorldKey(3), random, 0.0F, scene);
+    const auto scene = std::make_unique<FrameScene>();
+    runGameFrame(game, newWorldKey(3), random, 0.0F, *scene);
     EXPECT_EQ(random.drawsTaken(), 0U);
     EXPECT_EQ(game.state, StateTitle);
-    EXPECT_TRUE(scene.titleShown);
+    EXPECT_TRUE(scene->titleShown);
     for (int i = 0; i < RosterSize; ++i) {
         EXPECT_EQ(game.world.roster.slots[i], before.world.roster.slots[i]) << "slot " << i;
     }
@@ -96,8 +98,8 @@ TEST(NewWorldKey, SeveralPressesInOneFrameEachMakeAWorldAndTheLastStays) {
     scriptNewWorld(random, Hornet);
     scriptNewWorld(random, Jellyfish);
     scriptNewWorld(random, Kitten);
-    FrameScene scene;
-    runGameFrame(game, newWorldKey(3), random, 0.0F, scene);
+    const auto scene = std::make_unique<FrameScene>();
+    runGameFrame(game, newWorldKey(3), random, 0.0F, *scene);
     EXPECT_EQ(random.drawsTaken(), 3 * NewWorldDraws);
     EXPECT_FALSE(random.ranOut());
     EXPECT_EQ(game.state, StateBrowse);
@@ -121,8 +123,8 @@ TEST(NewWorldKey, TheLatchIsLeftAsItWas) {
         scriptNewWorld(random, Turtle);
         FrameInput input = downOnTile(1, 0);
         input.newWorldKeyPresses = 1;
-        FrameScene scene;
-        runGameFrame(game, input, random, 0.0F, scene);
+        const auto scene = std::make_unique<FrameScene>();
+        runGameFrame(game, input, random, 0.0F, *scene);
         EXPECT_EQ(game.state, row.after);
         EXPECT_FALSE(game.clickArmed);
         if (row.after == StateSelected) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 #include "../world/ScriptedRandom.h"
@@ -58,8 +59,8 @@ void expectPress(Game& game, const PressCase& row) {
         row.effect(expected);
     }
     ScriptedRandom random;
-    FrameScene scene;
-    runGameFrame(game, row.input, random, 0.0F, scene);
+    const auto scene = std::make_unique<FrameScene>();
+    runGameFrame(game, row.input, random, 0.0F, *scene);
 
     EXPECT_EQ(game.state, row.to);
     // The button is still down at the end of the frame, so a spent latch

@@ -79,8 +79,8 @@ TEST(StateLook, EveryStateSetsItsLookInEveryFrame) {
             game.rangeCentreY = LeftRangeY;
 
             ScriptedRandom random;
-            FrameScene scene;
-            runGameFrame(game, mouse.input, random, 0.0F, scene);
+            const auto scene = std::make_unique<FrameScene>();
+            runGameFrame(game, mouse.input, random, 0.0F, *scene);
 
             EXPECT_EQ(game.state, look.state);
             EXPECT_STREQ(game.statusText.text, look.text);
@@ -91,7 +91,7 @@ TEST(StateLook, EveryStateSetsItsLookInEveryFrame) {
             EXPECT_EQ(game.rangeShown, look.rangeShown);
             EXPECT_EQ(game.rangeCentreX, look.rangeX);
             EXPECT_EQ(game.rangeCentreY, look.rangeY);
-            EXPECT_EQ(scene.titleShown, look.state == StateTitle);
+            EXPECT_EQ(scene->titleShown, look.state == StateTitle);
         }
     }
 }
@@ -103,8 +103,8 @@ TEST(StateLook, TheLifeLineFollowsTheSelectedCopy) {
     game.selectedCopy.life = 123;
     game.selectedCopy.species = Kitten;
     ScriptedRandom random;
-    FrameScene scene;
-    runGameFrame(game, up(), random, 0.0F, scene);
+    const auto scene = std::make_unique<FrameScene>();
+    runGameFrame(game, up(), random, 0.0F, *scene);
     EXPECT_STREQ(game.statusText.text, "Kitten - Life:123");
 }
 
@@ -136,20 +136,20 @@ TEST(StateLook, ThePanelShowsTheCursorTilesCreatureOnlyWhileShown) {
         game.world.terrain.cursorX = row.cursor.x;
         game.world.terrain.cursorY = row.cursor.y;
         ScriptedRandom random;
-        FrameScene scene;
-        runGameFrame(game, up(), random, 0.0F, scene);
+        const auto scene = std::make_unique<FrameScene>();
+        runGameFrame(game, up(), random, 0.0F, *scene);
 
-        EXPECT_EQ(scene.panel.size(), row.panelDraws);
+        EXPECT_EQ(scene->panel.size(), row.panelDraws);
         if (row.portraitSpecies == NoSpecies) {
-            EXPECT_EQ(scene.portrait.size(), 0U);
+            EXPECT_EQ(scene->portrait.size(), 0U);
         } else {
-            ASSERT_EQ(scene.portrait.size(), 1U);
-            EXPECT_EQ(scene.portrait[0].cell, speciesSprites[row.portraitSpecies]);
-            EXPECT_EQ(scene.portrait[0].x, 365.0F);
-            EXPECT_EQ(scene.portrait[0].y, 162.0F);
+            ASSERT_EQ(scene->portrait.size(), 1U);
+            EXPECT_EQ(scene->portrait[0].cell, speciesSprites[row.portraitSpecies]);
+            EXPECT_EQ(scene->portrait[0].x, 365.0F);
+            EXPECT_EQ(scene->portrait[0].y, 162.0F);
         }
         if (row.fill >= 0) {
-            EXPECT_EQ(countDraws(scene.panel, InfoPanel::barFillSprite(row.fill)), TraitCount);
+            EXPECT_EQ(countDraws(scene->panel, InfoPanel::barFillSprite(row.fill)), TraitCount);
         }
     }
 }
@@ -160,17 +160,17 @@ TEST(StateLook, TheFrameOfAButtonPressStillShowsThePanel) {
     Game game;
     buildSmallIsland(game, StateSelected);
     ScriptedRandom random;
-    FrameScene scene;
+    const auto scene = std::make_unique<FrameScene>();
 
-    runGameFrame(game, downOnButton(InfoPanel::MoveButton), random, 0.0F, scene);
+    runGameFrame(game, downOnButton(InfoPanel::MoveButton), random, 0.0F, *scene);
     EXPECT_EQ(game.state, StateMove);
-    EXPECT_EQ(scene.panel.size(), 21U);
-    EXPECT_EQ(scene.portrait.size(), 1U);
+    EXPECT_EQ(scene->panel.size(), 21U);
+    EXPECT_EQ(scene->portrait.size(), 1U);
     EXPECT_STREQ(game.statusText.text, "Turtle - Life:10");
 
-    runGameFrame(game, up(), random, 0.0F, scene);
-    EXPECT_EQ(scene.panel.size(), 0U);
-    EXPECT_EQ(scene.portrait.size(), 0U);
+    runGameFrame(game, up(), random, 0.0F, *scene);
+    EXPECT_EQ(scene->panel.size(), 0U);
+    EXPECT_EQ(scene->portrait.size(), 0U);
     EXPECT_STREQ(game.statusText.text, "Select a tile to move to.");
     EXPECT_EQ(game.statusText.colour, White);
 }

@@ -31,6 +31,8 @@
 //   clicks.txt             where the test clicks, a "NAME X Y" line each:
 //                          title, creature (the actor), move-button, move-to,
 //                          mate-button, mate, nursery, kill-button, victim
+//   game.txt               the game's picture and pace, as the game states
+//                          them: "width W", "height H", "frames-per-second N"
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -48,6 +50,7 @@
 #include "app/loop/FrameLoop.h"
 #include "app/startup/StartSeed.h"
 #include "platform/CrownClock.h"
+#include "platform/WindowSettings.h"
 #include "support/CpuCanvas.h"
 #include "support/PlayPlan.h"
 #include "support/TestImages.h"
@@ -143,6 +146,9 @@ private:
 
 int writeFrames(std::uint64_t seed, const fs::path& folder) {
     fs::create_directories(folder);
+    std::ofstream settings(folder / "game.txt");
+    settings << "width " << GameWindowSettings.width << "\nheight " << GameWindowSettings.height
+             << "\nframes-per-second " << GameWindowSettings.frameRateLimit << '\n';
     Frames frames(seed, folder);
     std::ofstream clicks(folder / "clicks.txt");
 
@@ -200,7 +206,7 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
         frames.run(RiseFrames);
         frames.save("new-world-" + std::to_string(n) + ".png");
     }
-    return clicks ? 0 : 1;
+    return clicks && settings ? 0 : 1;
 }
 
 }  // namespace

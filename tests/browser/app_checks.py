@@ -25,11 +25,14 @@ no worker, no cache) against the web zip served by a server of its own on
     browser without WebGL 2 is asked for none of the game's files
     (Chromium).
 
-`checks(leg)` gives the checks for the leg's engine; the leg runs them
-after its own, lending them its frame comparison."""
+A module of browser_test.py's CHECK_MODULES: each check a function of the
+engine's leg (browser_test.Leg), run after the leg's own, in a browser and
+from a server of its own (a fresh profile each, and a server it stops or
+switches), lent the leg's frame comparison. The web zip is the one the leg
+serves; a second build is stamped from the page's files beside it
+(page-sources). A check only Chromium makes says so in the others."""
 
 import contextlib
-import functools
 import gzip
 import http.server
 import json
@@ -37,7 +40,6 @@ import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import threading
 import time
@@ -54,22 +56,29 @@ STORE_SECONDS = 60
 FIRST_VISIT_GOAL_KB = 450
 
 
+class Failure(AssertionError):
+    pass
+
+
 def failure(leg, line):
-    """The runner's own failure, or its "cannot check here" (one
-    [ NOT HERE ] line), as the leg's module names them."""
-    return getattr(sys.modules[type(leg).__module__], "Failure", AssertionError)(line)
+    return Failure(line)
 
 
 def cannot_here(leg, line):
-    return getattr(sys.modules[type(leg).__module__], "CannotHere", RuntimeError)(line)
+    return driver.CannotHere(line)
 
 
-def build_folder():
-    zips = [name for name in os.listdir(os.path.join(ROOT, "build-web"))
-            if re.fullmatch(r"veltrisa-.*-web\.zip", name)] if os.path.isdir(os.path.join(ROOT, "build-web")) else []
-    if not zips:
-        raise RuntimeError("no web zip: build it with scripts/web.sh --build")
-    return os.path.join(ROOT, "build-web"), os.path.join(ROOT, "build-web", zips[0])
+def chromium_only(why):
+    """A check made in Chromium alone; the other engines say why in one line."""
+    def made_in_chromium(check):
+        def check_in_chromium(leg):
+            if leg.engine != "chromium":
+                raise driver.CannotHere(why)
+            check(leg)
+        check_in_chromium.__name__ = check.__name__
+        check_in_chromium.__doc__ = check.__doc__
+        return check_in_chromium
+    return made_in_chromium
 
 
 def build_of(site):
@@ -88,7 +97,7 @@ class Sites:
     time under /PATH/ on 127.0.0.1 (a link switched from one to another, as
     a site's files are replaced by an update); every request is noted."""
 
-    def __init__(self, path="app"):
+    def __init__(self, leg, path="app"):
         self.folder = tempfile.mkdtemp(prefix="veltrisa-app-")
         self.path = path
         # Files whose answers stop after their first half, until the server stops.
@@ -96,8 +105,8 @@ class Sites:
         self.stopping = threading.Event()
         self.requests = []
         self.bytes_sent = 0
-        build, zip_path = build_folder()
-        self.sources = os.path.join(build, "page-sources")
+        zip_path = leg.sites.zip_path
+        self.sources = os.path.join(os.path.dirname(zip_path), "page-sources")
         self.first = self.add("first")
         with zipfile.ZipFile(zip_path) as archive:
             archive.extractall(self.first)
@@ -265,9 +274,10 @@ def restart(browser, url, leg):
 # ---- installable ------------------------------------------------------------
 
 
+@chromium_only("DevTools' installability check is Chromium's; the manifest it reads is every engine's")
 def installable_from_root_and_a_sub_path(leg):
     for path in ("", "games/veltrisa"):
-        sites = Sites(path)
+        sites = Sites(leg, path)
         try:
             with session(leg) as browser:
                 start_game(leg, browser, sites.url)
@@ -295,7 +305,7 @@ def first_visit_weight(site, sites):
 
 
 def plays_offline_after_a_first_visit(leg):
-    sites = Sites()
+    sites = Sites(leg)
     try:
         with session(leg) as browser:
             online = start_game(leg, browser, sites.url)
@@ -362,8 +372,10 @@ def first_build_runs_whole(leg, browser, first, what):
         raise failure(leg, f"{what}: the page ran builds {builds} (the first is {first})")
 
 
+@chromium_only("the updates are watched through Chromium's protocol (scripts run before the page's); "
+               "the offline start shows every engine's worker")
 def updates_run_whole_and_never_from_a_broken_build(leg):
-    sites = Sites()
+    sites = Sites(leg)
     try:
         first = build_of(sites.first)
         with session(leg) as browser:
@@ -421,8 +433,9 @@ def updates_run_whole_and_never_from_a_broken_build(leg):
 SCREEN = (1800, 1100)
 
 
+@chromium_only("the screen larger than the window is Chromium's flag, and Esc its protocol's key")
 def full_screen_enlarges_the_game_and_gives_the_layout_back(leg):
-    sites = Sites()
+    sites = Sites(leg)
     try:
         with session(leg, flags=[f"--screen-info={{{SCREEN[0]}x{SCREEN[1]}}}"]) as browser:
             start_game(leg, browser, sites.url)
@@ -457,7 +470,7 @@ KEYS = {"Space": dict(key=" ", code="Space", text=" ", windowsVirtualKeyCode=32)
 
 
 def keys_after_the_new_world_control_are_the_games(leg):
-    sites = Sites()
+    sites = Sites(leg)
     try:
         with session(leg) as browser:
             start_game(leg, browser, sites.url)
@@ -510,8 +523,10 @@ def progress_said(browser, sentence, what):
                             timeout=60, what=what).strip()
 
 
+@chromium_only("a browser without WebGL 2 is made through Chromium's protocol (scripts run before the page's); "
+               "the page's own checks say the other failed starts")
 def a_start_that_cannot_work_is_said_without_waste(leg):
-    sites = Sites()
+    sites = Sites(leg)
     try:
         build = build_of(sites.first)
         with session(leg) as browser:
@@ -545,18 +560,6 @@ def a_start_that_cannot_work_is_said_without_waste(leg):
         sites.close()
 
 
-ENGINE_CHECKS = {
-    "chromium": [installable_from_root_and_a_sub_path, plays_offline_after_a_first_visit,
-                 updates_run_whole_and_never_from_a_broken_build,
-                 full_screen_enlarges_the_game_and_gives_the_layout_back,
-                 keys_after_the_new_world_control_are_the_games,
-                 a_start_that_cannot_work_is_said_without_waste],
-    "firefox": [plays_offline_after_a_first_visit, keys_after_the_new_world_control_are_the_games],
-    "webkit": [plays_offline_after_a_first_visit, keys_after_the_new_world_control_are_the_games],
-}
-
-
-def checks(leg):
-    """The checks for the leg's engine, each a function of no arguments
-    named as the check."""
-    return [functools.update_wrapper(functools.partial(check, leg), check) for check in ENGINE_CHECKS[leg.engine]]
+CHECKS = [installable_from_root_and_a_sub_path, plays_offline_after_a_first_visit,
+          updates_run_whole_and_never_from_a_broken_build, full_screen_enlarges_the_game_and_gives_the_layout_back,
+          keys_after_the_new_world_control_are_the_games, a_start_that_cannot_work_is_said_without_waste]

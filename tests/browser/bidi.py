@@ -5,15 +5,13 @@ offers no WebGL here, while on Xvfb it gets WebGL 2 from Mesa."""
 import base64
 import json
 import os
-import re
 import shutil
 import subprocess
 import tempfile
-import time
 
 import websocket
 
-from driver import Driver, DriverError, as_json, drain, from_json, stop
+from driver import Driver, DriverError, OutputWatch, as_json, from_json, stop
 from xserver import VirtualScreen
 
 FIREFOX = os.environ.get("VELTRISA_FIREFOX", "/usr/bin/firefox-esr")
@@ -79,25 +77,33 @@ BUTTONS = {"left": 0, "middle": 1, "right": 2}
 
 class Firefox(Driver):
     name = "Firefox ESR"
+    frame_rate_limit_off = ", ".join(f"{name} {value}" for name, value in UNLIMITED_PREFERENCES.items())
 
     def __init__(self, unlimited_frame_rate=False, width=1000, height=700):
         self.socket = None
         self.process = None
+        self.display = None
         self.profile = tempfile.mkdtemp(prefix="veltrisa-firefox-")
-        self.display = VirtualScreen()
-        preferences = {**PROFILE_PREFERENCES, **(UNLIMITED_PREFERENCES if unlimited_frame_rate else {})}
-        with open(os.path.join(self.profile, "user.js"), "w") as f:
-            for name, value in preferences.items():
-                f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
-        # The window is made taller than the page by its bars, so that all
-        # of the page is on the screen, where a real click can reach it.
-        self.process = subprocess.Popen(
-            [FIREFOX, "--remote-debugging-port=0", "--remote-allow-hosts=127.0.0.1", "--profile", self.profile,
-             "--no-remote", "--new-instance", "--width", str(width), "--height", str(height + 200), "about:blank"],
-            env={**self.display.environment(), "MOZ_REMOTE_SETTINGS_DEVTOOLS": "1"},
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
         try:
-            self.socket = websocket.create_connection(self._bidi_url() + "/session", timeout=120,
+            self.display = VirtualScreen()
+            preferences = {**PROFILE_PREFERENCES, **(UNLIMITED_PREFERENCES if unlimited_frame_rate else {})}
+            with open(os.path.join(self.profile, "user.js"), "w") as f:
+                for name, value in preferences.items():
+                    f.write(f"user_pref({json.dumps(name)}, {json.dumps(value)});\n")
+            # The window is made taller than the page by its bars, so that all
+            # of the page is on the screen, where a real click can reach it.
+            self.process = subprocess.Popen(
+                [FIREFOX, "--remote-debugging-port=0", "--remote-allow-hosts=127.0.0.1", "--profile", self.profile,
+                 "--no-remote", "--new-instance", "--width", str(width), "--height", str(height + 200),
+                 "about:blank"],
+                env={**self.display.environment(), "MOZ_REMOTE_SETTINGS_DEVTOOLS": "1"},
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            output = OutputWatch(self.process.stderr)
+            listening = output.wait_for(r"WebDriver BiDi listening on ws://[^:\s]+:(\d+)", 60)
+            if not listening:
+                raise DriverError("Firefox did not start its WebDriver BiDi server:\n" + output.tail())
+            # It names itself localhost, but answers only to the host allowed.
+            self.socket = websocket.create_connection(f"ws://127.0.0.1:{listening.group(1)}/session", timeout=120,
                                                       suppress_origin=True)
             self.next_id = 0
             self.errors = []
@@ -106,24 +112,9 @@ class Firefox(Driver):
             self.context = self.send("browsingContext.getTree")["contexts"][0]["context"]
             self.send("browsingContext.setViewport", context=self.context,
                       viewport={"width": width, "height": height})
-        except Exception:
+        except BaseException:
             self.close()
             raise
-
-    def _bidi_url(self):
-        deadline = time.monotonic() + 60
-        lines = []
-        while time.monotonic() < deadline:
-            line = self.process.stderr.readline()
-            if not line:
-                break
-            lines.append(line)
-            found = re.search(r"WebDriver BiDi listening on ws://[^:\s]+:(\d+)", line)
-            if found:
-                drain(self.process.stderr)
-                # It names itself localhost, but answers only to the host allowed.
-                return f"ws://127.0.0.1:{found.group(1)}"
-        raise DriverError("Firefox did not start its WebDriver BiDi server:\n" + "".join(lines[-20:]))
 
     def close(self):
         try:
@@ -134,9 +125,12 @@ class Firefox(Driver):
                     pass
                 self.socket.close()
         finally:
-            stop(self.process)
-            self.display.close()
-            shutil.rmtree(self.profile, ignore_errors=True)
+            try:
+                stop(self.process)
+            finally:
+                if self.display:
+                    self.display.close()
+                shutil.rmtree(self.profile, ignore_errors=True)
 
     def send(self, method, **params):
         self.next_id += 1

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """The game in each browser engine (Chromium, Firefox ESR, WebKitGTK: see
-driver.py), against the web zip served on 127.0.0.1, checked against the
-frames the desktop game makes for the same seed (veltrisa_browser_frames
-writes them):
+driver.py), against the web zip served on 127.0.0.1 (sites.py), checked
+against the frames the desktop game makes for the same seed
+(veltrisa_browser_frames writes them, with the game's size and pace):
 
   - the title frame read back from the canvas is the desktop's, pixel for pixel;
   - after the click on the title, the crown prompt over the seed's world, and
@@ -20,8 +20,11 @@ writes them):
   - after left down, right down, left up, right up, the left button is up
     (one click crowns a creature), and a press cancelled in its own frame
     does nothing;
-  - with the browser's frame-rate limit off, the game still runs 60 frames
-    a second;
+  - the button pressed on the new-world control and held onto the game
+    presses nothing there, and after a release lost with the page's focus
+    a finger's tap is a press;
+  - with the browser's frame-rate limit off, the game runs its own 60 frames
+    a second: no more, and no fewer than 50 where the screen gives more;
   - F5, Ctrl+F5 and Shift+F5 each make the seed's next world, and the page is
     never reloaded (keys a player presses: in Chromium its protocol's, which
     go through the browser's shortcuts, elsewhere real keys on the browser's
@@ -32,35 +35,43 @@ writes them):
   - a lost WebGL context, once restored, draws the same frame as before;
   - the canvas is shown at whole device pixels per game pixel at every
     devicePixelRatio, and still fits a page smaller than the game;
-  - a missing picture is named in the page by the game's own message, and
-    the game goes on without it;
-  - a browser without WebGL 2 gets a line saying so instead of the canvas.
+  - a picture missing or never answering is named in the page by the
+    game's own message, and the game plays on without it;
+  - then the checks of the modules in CHECK_MODULES (page_checks.py: the
+    page around the game, among them a browser without WebGL 2;
+    app_checks.py: the game as an app, installed, offline, updated, in
+    full screen).
 
 A check an engine cannot make here says so in one line. Each engine's
-checks run in a browser of their own, one engine after the other.
+checks share one browser, but for a check that needs a browser of its own
+(other flags, or a fresh profile: the app's checks, each with a server of
+its own too). The engines run at once, each in a process of its own (the
+browsers that need a screen each on an X server of their own), every line
+of their output headed by the engine's name; VELTRISA_BROWSER_JOBS=1 runs
+them one after the other.
 
-usage: browser_test.py URL BROKEN_URL EXPECTED_FOLDER SEED OUTPUT_FOLDER [ENGINE...]
-where BROKEN_URL serves the same zip without images/gui.png, and the engines
-are chromium, firefox and webkit (all three when none is named).
+usage: browser_test.py WEB_ZIP EXPECTED_FOLDER SEED OUTPUT_FOLDER [ENGINE...]
+where the engines are chromium, firefox and webkit (all three when none is
+named).
 """
 
 import base64
 import functools
 import http.server
+import importlib
 import os
+import signal
+import subprocess
 import sys
 import threading
 import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import app_checks  # noqa: E402
-import devtools  # noqa: E402
 import driver  # noqa: E402
-import page_checks  # noqa: E402
+import sites  # noqa: E402
 from pictures import Difference, Picture, read_png, write_png  # noqa: E402
 
-WIDTH, HEIGHT = 800, 480
 # How long a frame may take to come: the board rises in about a second, but
 # a machine shared with other builds can make Chromium many times slower.
 FRAME_TIMEOUT = 60.0
@@ -74,15 +85,15 @@ READ_CANVAS = """
 new Promise(resolve => { const before = Module._veltrisa_web_frame_count(); const look = () => {
     if (Module._veltrisa_web_frame_count() === before) return requestAnimationFrame(look);
     const gl = document.getElementById('canvas').getContext('webgl2');
-    const pixels = new Uint8Array(%d * %d * 4);
-    gl.readPixels(0, 0, %d, %d, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
+    const pixels = new Uint8Array(%(width)d * %(height)d * 4);
+    gl.readPixels(0, 0, %(width)d, %(height)d, gl.RGBA, gl.UNSIGNED_BYTE, pixels);
     let text = '';
     for (let i = 0; i < pixels.length; i += 0x8000) {
         text += String.fromCharCode.apply(null, pixels.subarray(i, i + 0x8000));
     }
     resolve(btoa(text));
 }; requestAnimationFrame(look); })
-""" % (WIDTH, HEIGHT, WIDTH, HEIGHT)
+"""
 
 # The comparison runs in the page, where it is quick, on every frame the
 # game draws. The page fetches the desktop's pictures as raw RGBA from the
@@ -118,7 +129,7 @@ window.veltrisaExpect = async urls => {
 // within `within` of it), or the time is up; says which picture and how
 // near, or how near the nearest came.
 window.veltrisaWatch = (within, milliseconds) => new Promise(resolve => {
-    const width = %d, height = %d;
+    const width = %(width)d, height = %(height)d;
     const gl = document.getElementById('canvas').getContext('webgl2');
     const seen = new Uint8Array(width * height * 4), steps = new Uint8Array(width * height);
     const {base, others} = veltrisaExpected;
@@ -160,7 +171,7 @@ window.veltrisaWatch = (within, milliseconds) => new Promise(resolve => {
     requestAnimationFrame(look);
 });
 true
-""" % (WIDTH, HEIGHT)
+"""
 
 
 class PictureServer:
@@ -201,19 +212,34 @@ class Failure(AssertionError):
     pass
 
 
-class CannotHere(Exception):
-    """The engine cannot make this check here: the one line says why and
-    what covers it instead."""
+CannotHere = driver.CannotHere
+
+# The modules of more checks, each run in the engines it names, after
+# browser_test's own (driver.py says what such a module holds).
+CHECK_MODULES = ["page_checks", "app_checks"]
+
+
+def read_game(expected):
+    """The game's picture size and frames a second, as veltrisa_browser_frames
+    wrote them from the game's own settings."""
+    with open(os.path.join(expected, "game.txt")) as f:
+        facts = dict(line.split() for line in f if line.strip())
+    return int(facts["width"]), int(facts["height"]), int(facts["frames-per-second"])
 
 
 class Leg:
-    def __init__(self, engine, url, broken_url, expected, seed, output):
+    """One engine's checks, in one browser (browser_test's own checks, then
+    those of CHECK_MODULES); driver.py says what a check may use of it."""
+
+    def __init__(self, engine, sites_served, expected, seed, output):
         self.engine = engine
-        self.url = url
-        self.broken_url = broken_url
+        self.sites = sites_served
+        self.url = sites_served.url()
         self.expected = expected
         self.seed = seed
         self.output = output
+        self.width, self.height, self.game_rate = read_game(expected)
+        self.size = {"width": self.width, "height": self.height}
         self.clicks = {}
         with open(os.path.join(expected, "clicks.txt")) as f:
             for line in f:
@@ -227,11 +253,16 @@ class Leg:
         return read_png(os.path.join(self.expected, name))
 
     def canvas(self):
-        data = base64.b64decode(self.browser.evaluate(READ_CANVAS))
-        return Picture.from_gl(WIDTH, HEIGHT, data)
+        data = base64.b64decode(self.browser.evaluate(READ_CANVAS % self.size))
+        return Picture.from_gl(self.width, self.height, data)
 
     def frames_run(self):
         return self.browser.evaluate(driver.FRAMES_RUN)
+
+    def wait_for_frames(self, count, what, timeout=FRAME_TIMEOUT):
+        """Waits until the game has run `count` frames more than now."""
+        before = self.frames_run()
+        self.browser.wait_for(f"({driver.FRAMES_RUN}) >= {before + count}", timeout=timeout, what=what)
 
     def open_game(self, url):
         self.browser.navigate(url)
@@ -239,7 +270,7 @@ class Leg:
         box = self.browser.evaluate(
             "(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
             " return [r.left, r.top, r.width, r.height]; })()")
-        if box[2:] != [WIDTH, HEIGHT]:
+        if box[2:] != [self.width, self.height]:
             raise Failure(f"the canvas is shown {box[2]}x{box[3]}, not 1x, in a page that fits it")
         self.canvas_origin = (box[0], box[1])
 
@@ -263,10 +294,10 @@ class Leg:
     def wait_for_frame(self, names, step_name, tolerance):
         """Watches the canvas until it shows one of the pictures (within the
         tolerance); returns the difference to it, or fails saving the frame."""
-        self.browser.evaluate(COMPARE_IN_PAGE)
+        self.browser.evaluate(COMPARE_IN_PAGE % self.size)
         self.browser.evaluate(f"veltrisaExpect({[self.pictures.url(name) for name in names]!r})")
         seen = self.browser.evaluate(f"veltrisaWatch({1 if tolerance else 0}, {FRAME_TIMEOUT * 1000})")
-        difference = Difference(WIDTH * HEIGHT, seen["exact"], seen["withinOne"], seen["largest"])
+        difference = Difference(self.width * self.height, seen["exact"], seen["withinOne"], seen["largest"])
         if seen["match"]:
             return difference
         write_png(self.canvas(), os.path.join(self.output, step_name + "-seen.png"))
@@ -285,7 +316,6 @@ class Leg:
         difference = self.wait_for_frame(["crown-prompt.png"], "crown-prompt", tolerance=True)
         print(f"    crown prompt: {difference}")
         self.click_game("creature")
-        time.sleep(0.2)
         # The second click is a finger's tap: a tap is a click.
         if self.browser.touches:
             self.tap_game("creature")
@@ -336,7 +366,7 @@ class Leg:
     def focus_the_page_by_a_real_click(self):
         """A real click on the page beside the game (not on it), as a player
         gives a window the keyboard; returns the X server to press keys on."""
-        x, y = self.canvas_origin[0] / 2, self.canvas_origin[1] + HEIGHT / 2  # left of the game
+        x, y = self.canvas_origin[0] / 2, self.canvas_origin[1] + self.height / 2  # left of the game
         if not self.browser.evaluate(f"document.elementFromPoint({x}, {y}) !== document.getElementById('canvas')"):
             raise Failure(f"no page beside the game to click at {x}, {y}")
         left, top = self.browser.page_origin_on_screen()
@@ -371,16 +401,22 @@ class Leg:
             print(f"    {name}: world {n + 2} of the seed, page kept; {difference}")
 
     def lost_context_draws_the_same_frame_once_restored(self):
+        # Each step once the page has heard of the last (within 20 s): the
+        # loss, whose event the page must have answered before the context
+        # can be asked back, then the context given back.
         restored = self.browser.evaluate("""
             (async () => {
-                const gl = document.getElementById('canvas').getContext('webgl2');
+                const canvas = document.getElementById('canvas'), gl = canvas.getContext('webgl2');
                 const loss = gl.getExtension('WEBGL_lose_context');
+                const heard = kind => Promise.race([
+                    new Promise(r => canvas.addEventListener(kind, () => setTimeout(() => r(true)), {once: true})),
+                    new Promise(r => setTimeout(() => r(false), 20000))]);
+                const lostHeard = heard('webglcontextlost');
                 loss.loseContext();
-                await new Promise(r => setTimeout(r, 300));
-                const lost = gl.isContextLost();
+                const lost = await lostHeard && gl.isContextLost();
+                const restoredHeard = heard('webglcontextrestored');
                 loss.restoreContext();
-                await new Promise(r => setTimeout(r, 300));
-                return lost && !gl.isContextLost();
+                return lost && await restoredHeard && !gl.isContextLost();
             })()""")
         if not restored:
             raise Failure("the context was not lost and given back")
@@ -411,12 +447,12 @@ class Leg:
             f" return r.width <= {width} && r.height <= {height} ? [r.left, r.top, r.width, r.height] : null; }})()",
             timeout=5, what=f"the canvas to fit {width}x{height}")
         device_width, device_height = shown[2] * ratio, shown[3] * ratio
-        scale = device_width / WIDTH
+        scale = device_width / self.width
         if least_scale >= 1:
             # The page lays out in 1/64 of a CSS pixel: near enough is a
             # twentieth of a device pixel over the whole canvas.
-            whole = (abs(device_width - WIDTH * round(scale)) < 0.05 and
-                     abs(device_height - HEIGHT * round(scale)) < 0.05)
+            whole = (abs(device_width - self.width * round(scale)) < 0.05 and
+                     abs(device_height - self.height * round(scale)) < 0.05)
             if not whole or round(scale) < least_scale:
                 return shown, (f"{width}x{height} at devicePixelRatio {ratio}: the canvas covers "
                                f"{device_width}x{device_height} device pixels, not a whole multiple of the game's "
@@ -425,7 +461,7 @@ class Leg:
                 if abs(corner * ratio - round(corner * ratio)) > 0.05:
                     return shown, (f"{width}x{height} at {ratio}: the canvas starts between device pixels, "
                                    f"at {shown[0]}, {shown[1]}")
-        elif scale >= 1 or abs(device_width / device_height - WIDTH / HEIGHT) > 0.01:
+        elif scale >= 1 or abs(device_width / device_height - self.width / self.height) > 0.01:
             return shown, f"{width}x{height}: a page smaller than the game shows it {shown[2]}x{shown[3]}"
         return shown, None
 
@@ -439,10 +475,13 @@ class Leg:
                 raise CannotHere(f"{cannot}: the canvas's size at each devicePixelRatio is checked in the other "
                                  "engines")
             # The page's own resize and ratio handlers run when the browser
-            # gets to them: on a busy machine that can be a while.
+            # gets to them, once it has the new size: on a busy machine that
+            # can be a while, and in some engines a frame or two more.
+            self.browser.wait_for(f"innerWidth === {width} && innerHeight === {height} &&"
+                                  f" devicePixelRatio === {ratio}", timeout=10, what=f"the page at {width}x{height}")
             deadline = time.monotonic() + 10
             while True:
-                time.sleep(0.3)
+                self.browser.wait_two_frames()
                 shown, fault = self.canvas_shown(width, height, ratio, least_scale)
                 if fault is None:
                     break
@@ -478,92 +517,130 @@ class Leg:
             canvas.dispatchEvent(new PointerEvent('pointercancel', {{...at, button: -1, buttons: 0}}));
             return true;
         }})()""")
-        time.sleep(0.5)
+        self.wait_for_frames(2, "the game's frames after the press and its cancel")
         self.wait_for_frame(["crown-prompt.png"], "cancelled-press", tolerance=True)
         # One click crowns the creature, a second selects it.
         self.click_game("creature")
-        time.sleep(0.2)
         self.click_game("creature")
         panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
         difference = self.wait_for_frame(panels, "chord-then-click", tolerance=True)
         print(f"    the click after the chord crowned the creature; its panel: {difference}")
 
+    def a_press_is_one_only_on_the_game_and_after_a_lost_release(self):
+        if self.engine != "chromium":
+            raise CannotHere("the mouse is held across the page through Chromium's protocol; what the page's pointer "
+                             "makes of every such sequence is in the node tests")
+        self.open_game(f"{self.url}?seed={self.seed}")
+        self.click_game("title")
+        self.wait_for_frame(["crown-prompt.png"], "drag-in-prompt", tolerance=True)
+        x, y = self.clicks["creature"]
+        creature = dict(x=self.canvas_origin[0] + x + 0.5, y=self.canvas_origin[1] + y + 0.5, clickCount=1)
+        control = self.browser.evaluate("(() => { const r = document.getElementById('new-world')"
+                                        ".getBoundingClientRect(); return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+        # The button pressed on the new-world control and held onto the
+        # creature: no press of the game's, nothing crowned.
+        at_control = dict(x=control[0], y=control[1], clickCount=1)
+        for kind, at, button, buttons in [("mouseMoved", at_control, "none", 0), ("mousePressed", at_control, "left", 1),
+                                          ("mouseMoved", creature, "left", 1), ("mouseReleased", creature, "left", 0)]:
+            self.browser.send("Input.dispatchMouseEvent", type=kind, button=button, buttons=buttons, **at)
+        self.wait_for_frames(2, "the game's frames after the drag")
+        self.wait_for_frame(["crown-prompt.png"], "dragged-in", tolerance=True)
+        # A press that crowns the creature, its release lost as the page
+        # loses the focus; then a finger's tap with no move before it
+        # selects the creature.
+        self.browser.send("Input.dispatchMouseEvent", type="mousePressed", button="left", buttons=1, **creature)
+        self.wait_for_frames(2, "the game's frames after the press")
+        self.browser.evaluate("window.dispatchEvent(new FocusEvent('blur')), true")
+        self.wait_for_frames(2, "the game's frames after the page lost the focus")
+        self.tap_game("creature")
+        panels = sorted(n for n in os.listdir(self.expected) if n.startswith("panel-"))
+        difference = self.wait_for_frame(panels, "tap-after-lost-release", tolerance=True)
+        self.browser.send("Input.dispatchMouseEvent", type="mouseReleased", button="left", buttons=0, **creature)
+        print(f"    dragged in from the control: nothing crowned; a tap after a lost release selected: {difference}")
+
     def game_keeps_60_frames_a_second_on_a_faster_screen(self):
         if self.engine != "chromium":
             raise CannotHere("only Chromium's animation frames are set free here; every engine's frames a second "
                              "are printed above")
-        seconds = 4
-        with devtools.Browser(extra_flags=["--disable-gpu-vsync", "--disable-frame-rate-limit"]) as browser:
+        with driver.start(self.engine, unlimited_frame_rate=True) as browser:
             browser.navigate(f"{self.url}?seed={self.seed}")
-            browser.wait_for(f"({devtools.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
-            seen = browser.evaluate("""new Promise(resolve => {
-                const first = Module._veltrisa_web_frame_count(), from = performance.now();
-                let animationFrames = 0;
-                const count = () => {
-                    ++animationFrames;
-                    const elapsed = (performance.now() - from) / 1000;
-                    if (elapsed < %d) return requestAnimationFrame(count);
-                    resolve({frames: Module._veltrisa_web_frame_count() - first, animationFrames: animationFrames,
-                             seconds: elapsed});
-                };
-                requestAnimationFrame(count);
-            })""" % seconds)
-        frames, animation, elapsed = seen["frames"], seen["animationFrames"], seen["seconds"]
-        if frames > 62 * elapsed:
-            raise Failure(f"{frames} game frames in {elapsed:.2f} s ({frames / elapsed:.0f} a second) with "
-                          f"{animation / elapsed:.0f} animation frames a second")
-        faster = "" if animation > 62 * elapsed else " (this browser's animation frames were no faster than the game)"
-        print(f"    {frames / elapsed:.1f} game frames a second over {elapsed:.1f} s, at {animation / elapsed:.0f} "
-              f"animation frames a second{faster}")
+            browser.wait_for(f"({driver.FRAMES_RUN}) > 2", timeout=90, what="the game's first frames")
+            # A stall is a gap longer than two of the game's frames: the
+            # game lets the frames of a stall go, and runs the others.
+            seen = browser.frame_rates(steady_gap=2 / self.game_rate)
+        game, animation, elapsed, steady = seen["game"], seen["animation"], seen["seconds"], seen["steady"]
+        # The game's own rate, give or take the jitter of the frames that
+        # fall at either end of the count; and where the screen gives it
+        # frames, not far below it either: 50 a second where they came
+        # steadily, less only by the share of the time a busy machine
+        # stalled them.
+        most = self.game_rate + 2
+        least = self.game_rate * 5 / 6 * steady
+        if not least <= game <= most:
+            raise Failure(f"{game:.1f} game frames a second over {elapsed:.2f} s with {animation:.0f} animation "
+                          f"frames a second ({steady:.0%} of the time steady): the game's own {self.game_rate} "
+                          f"needs from {least:.0f} to {most}")
+        faster = "" if animation > most else " (this browser's animation frames were no faster than the game)"
+        print(f"    {game:.1f} game frames a second over {elapsed:.1f} s, at {animation:.0f} animation frames a "
+              f"second ({steady:.0%} of the time steady){faster}; from {least:.0f} to {most} pass")
 
-    def missing_image_is_named_in_the_page(self):
-        self.browser.navigate(f"{self.broken_url}?seed={self.seed}")
-        message = self.browser.wait_for(
-            "document.getElementById('messages').innerText.includes('image \"gui.png\" not found')"
-            " ? document.getElementById('messages').innerText : ''", timeout=30, what="the missing picture's message")
-        before = self.frames_run()
-        self.browser.wait_for(f"({driver.FRAMES_RUN}) > {before + 5}", timeout=10,
-                              what="frames going on without the picture")
-        if not self.browser.evaluate("!document.getElementById('canvas').hidden"):
-            raise Failure("the canvas is not shown beside the message")
-        print(f"    the page says: {message.strip()}")
+    def missing_picture_is_named_and_the_game_plays_on(self):
+        picture = sites.PICTURE
+        messages = "document.getElementById('messages').innerText"
+        for what, site, sentences in [
+                ("missing", "no-picture", [f"cannot find {picture}"]),
+                ("never answering", "hold-picture", [f"images/{picture} did not answer", f"cannot find {picture}"])]:
+            self.browser.navigate(f"{self.sites.url(site)}?seed={self.seed}")
+            wanted = " && ".join(f"{messages}.includes({sentence!r})" for sentence in sentences)
+            said = self.browser.wait_for(f"{wanted} ? {messages} : ''", timeout=sites.WAIT_FOR_WORD,
+                                         what=f"the page naming {picture} {what}")
+            took = self.browser.evaluate("performance.now()") / 1000
+            self.browser.wait_for("!document.getElementById('canvas').hidden", timeout=sites.WAIT_FOR_WORD,
+                                  what=f"the game shown beside the message with {picture} {what}")
+            box = self.browser.evaluate("(() => { const r = document.getElementById('canvas')"
+                                        ".getBoundingClientRect(); return [r.left, r.top]; })()")
+            self.canvas_origin = (box[0], box[1])
+            # The game plays on: the title click changes the frame.
+            title = self.canvas()
+            self.click_game("title")
+            self.wait_for_frames(30, "the game's frames after the title click")
+            if self.canvas().pixels == title.pixels:
+                raise Failure(f"with {picture} {what} the title click changed nothing")
+            print(f"    {picture} {what}, named in {took:.1f} s, and the game plays on: "
+                  + " / ".join(line for line in said.splitlines() if line.strip()))
 
-    def page_without_webgl2_says_so(self):
-        if self.engine != "chromium":
-            raise CannotHere("WebGL is taken away only from Chromium here (by its flags); the page's word is the same")
-        import devtools
-        with devtools.Browser(extra_flags=["--disable-webgl", "--disable-webgl2"]) as browser:
-            browser.navigate(f"{self.url}?seed={self.seed}")
-            said = browser.wait_for("document.getElementById('progress').innerText.includes('WebGL 2') ?"
-                                    " document.getElementById('progress').innerText : ''", timeout=20,
-                                    what="the page's word on WebGL 2")
-            if not browser.evaluate("document.getElementById('canvas').hidden"):
-                raise Failure("the canvas is shown without WebGL 2")
-            print(f"    the page says: {said.strip()}")
-
-    def run(self):
+    def checks(self):
+        """This leg's checks in order: browser_test's own, then each module's
+        (or a line saying why a module's cannot run here)."""
         checks = [self.title_is_the_desktops_pixel_for_pixel, self.crown_prompt_and_panel_are_the_desktops,
                   self.whole_game_plays_as_on_the_desktop, self.frames_per_second,
                   self.right_click_opens_no_menu_and_touch_never_scrolls, self.f5_makes_a_new_world_and_never_reloads,
                   self.lost_context_draws_the_same_frame_once_restored, self.page_logs_no_errors,
                   self.canvas_covers_whole_device_pixels,
                   self.chord_leaves_no_button_held_and_a_cancelled_press_never_acts,
-                  self.game_keeps_60_frames_a_second_on_a_faster_screen, self.missing_image_is_named_in_the_page,
-                  self.page_without_webgl2_says_so]
-        # The page around the game: its own checks, in a file of their own,
-        # each with a Chromium of its own (device metrics, touch and broken
-        # copies of the page through its protocol), so made once.
-        if self.engine == "chromium":
-            checks += [functools.update_wrapper(functools.partial(check, self), check)
-                       for check in page_checks.CHECKS]
-        else:
-            print(f"[ NOT HERE ] {self.engine}.page_checks: the page's own checks drive Chromium's device metrics, "
-                  "touch and broken copies of the page; they run in the Chromium leg", flush=True)
-        checks += app_checks.checks(self)  # the game as an app: installed, offline, updated, full screen
+                  self.a_press_is_one_only_on_the_game_and_after_a_lost_release,
+                  self.game_keeps_60_frames_a_second_on_a_faster_screen,
+                  self.missing_picture_is_named_and_the_game_plays_on]
+        for name in CHECK_MODULES:
+            module = importlib.import_module(name)
+            if self.engine in getattr(module, "ENGINES", driver.ENGINES):
+                checks += [functools.update_wrapper(functools.partial(check, self), check) for check in module.CHECKS]
+            else:
+                print(f"[ NOT HERE ] {self.engine}.{name}: {module.NOT_HERE}", flush=True)
+        return checks
+
+    def run(self):
         passed = failed = 0
         started = time.monotonic()
+        checks = self.checks()
         self.pictures = PictureServer(self.expected)
-        with driver.start(self.engine) as self.browser:
+        try:
+            self.browser = driver.start(self.engine)
+        except Exception as error:
+            print(f"[  FAILED  ] {self.engine}: the browser did not start: {error}", flush=True)
+            self.pictures.close()
+            return False
+        try:
             print(f"{self.browser.name}: started in {time.monotonic() - started:.1f} s", flush=True)
             for check in checks:
                 name = f"{self.engine}.{check.__name__}"
@@ -577,28 +654,76 @@ class Leg:
                 except Exception as error:  # every failure is reported, and the later checks still run
                     failed += 1
                     print(f"[  FAILED  ] {name}: {error}", flush=True)
-                    if not isinstance(error, (Failure, driver.DriverError)):
-                        traceback.print_exc()
+                    if not isinstance(error, (AssertionError, driver.DriverError)):
+                        traceback.print_exc(file=sys.stdout)
                     try:
                         self.browser.screenshot(os.path.join(self.output, check.__name__ + "-page.png"))
                     except Exception as screenshot_failed:  # the browser may be gone
                         print(f"    (no screenshot: {screenshot_failed})")
-        self.pictures.close()
+        finally:
+            self.browser.close()
+            self.pictures.close()
         print(f"{self.engine}: {passed} passed, {failed} failed, {time.monotonic() - started:.0f} s", flush=True)
         return failed == 0
 
 
+def run_leg(engine, zip_path, expected, seed, output):
+    folder = os.path.join(output, engine)
+    os.makedirs(folder, exist_ok=True)
+    served = sites.Sites(zip_path)
+    try:
+        return Leg(engine, served, expected, seed, folder).run()
+    finally:
+        served.close()
+
+
+def run_at_once(engines, arguments):
+    """Each engine's leg in a process of its own, as many at once as
+    VELTRISA_BROWSER_JOBS says (all by default), every line of each headed
+    by its engine's name; true when all passed."""
+    jobs = max(1, int(os.environ.get("VELTRISA_BROWSER_JOBS", len(engines))))
+    slots = threading.Semaphore(jobs)
+    printing = threading.Lock()
+    passed = {}
+    width = max(len(engine) for engine in engines)
+
+    def leg(engine):
+        with slots:
+            started = time.monotonic()
+            child = subprocess.Popen([sys.executable, os.path.abspath(__file__), *arguments, engine],
+                                     stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                                     env={**os.environ, "PYTHONUNBUFFERED": "1"})
+            try:
+                for line in child.stdout:
+                    with printing:
+                        print(f"{engine:{width}} | {line}", end="", flush=True)
+                passed[engine] = child.wait() == 0
+            finally:
+                driver.stop(child)
+            with printing:
+                print(f"{engine:{width}} | ended after {time.monotonic() - started:.0f} s", flush=True)
+
+    threads = [threading.Thread(target=leg, args=(engine,)) for engine in engines]
+    for thread in threads:
+        thread.start()
+    for thread in threads:
+        thread.join()
+    for engine in engines:
+        print(f"{engine}: {'passed' if passed.get(engine) else 'FAILED'}")
+    return all(passed.get(engine) for engine in engines)
+
+
 def main(arguments):
-    if len(arguments) < 5 or any(engine not in driver.ENGINES for engine in arguments[5:]):
+    if len(arguments) < 4 or any(engine not in driver.ENGINES for engine in arguments[4:]):
         print(__doc__, file=sys.stderr)
         return 2
-    url, broken_url, expected, seed, output = arguments[:5]
-    all_passed = True
-    for engine in arguments[5:] or driver.ENGINES:
-        folder = os.path.join(output, engine)
-        os.makedirs(folder, exist_ok=True)
-        all_passed &= Leg(engine, url, broken_url, expected, seed, folder).run()
-    return 0 if all_passed else 1
+    engines = arguments[4:] or driver.ENGINES
+    if len(engines) > 1:
+        return 0 if run_at_once(engines, arguments[:4]) else 1
+    # Ended from outside (the leg's runner, or Ctrl+C there), the leg still
+    # closes its browser, driver and X server.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
+    return 0 if run_leg(engines[0], *arguments[:4]) else 1
 
 
 if __name__ == "__main__":

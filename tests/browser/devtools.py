@@ -5,7 +5,6 @@ press keys and read the canvas back."""
 import base64
 import json
 import os
-import re
 import shutil
 import subprocess
 import tempfile
@@ -14,7 +13,7 @@ import urllib.request
 
 import websocket
 
-from driver import FRAMES_RUN, Driver, DriverError, stop  # noqa: F401 (FRAMES_RUN named here as before)
+from driver import FRAMES_RUN, Driver, DriverError, OutputWatch, stop  # noqa: F401 (FRAMES_RUN named here as before)
 
 CHROMIUM = os.environ.get("VELTRISA_CHROMIUM", "/usr/bin/chromium")
 
@@ -50,48 +49,46 @@ class Browser(Driver):
 
     name = "Chromium"
     synthetic_keys_reach_the_browser = True
+    frame_rate_limit_off = " ".join(UNLIMITED_FLAGS)
 
-    def __init__(self, extra_flags=()):
+    def __init__(self, extra_flags=(), unlimited_frame_rate=False):
+        self.socket = None
+        self.process = None
         self.profile = tempfile.mkdtemp(prefix="veltrisa-chromium-")
-        self.process = subprocess.Popen(
-            [CHROMIUM, *CHROMIUM_FLAGS, *extra_flags, "--user-data-dir=" + self.profile,
-             "--remote-debugging-port=0", "about:blank"],
-            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
-        port = self._devtools_port()
-        page = None
+        try:
+            self.process = subprocess.Popen(
+                [CHROMIUM, *CHROMIUM_FLAGS, *(UNLIMITED_FLAGS if unlimited_frame_rate else ()), *extra_flags,
+                 "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "about:blank"],
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+            output = OutputWatch(self.process.stderr)
+            listening = output.wait_for(r"DevTools listening on ws://[^:]+:(\d+)/", 30)
+            if not listening:
+                raise DevToolsError("Chromium did not start its DevTools server:\n" + output.tail())
+            page = self._first_page(int(listening.group(1)))
+            self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=120,
+                                                      suppress_origin=True)
+            self.next_id = 0
+            self.events = []
+            self.send("Page.enable")
+            self.send("Runtime.enable")
+        except BaseException:
+            self.close()
+            raise
+
+    @staticmethod
+    def _first_page(port):
         deadline = time.monotonic() + 20
-        while page is None and time.monotonic() < deadline:
+        while time.monotonic() < deadline:
             with urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=5) as answer:
                 pages = [t for t in json.load(answer) if t.get("type") == "page"]
-            page = pages[0] if pages else None
-            if page is None:
-                time.sleep(0.1)
-        if page is None:
-            raise DevToolsError("Chromium opened no page")
-        self.socket = websocket.create_connection(page["webSocketDebuggerUrl"], timeout=120,
-                                                  suppress_origin=True)
-        self.next_id = 0
-        self.events = []
-        self.send("Page.enable")
-        self.send("Runtime.enable")
-
-    def _devtools_port(self):
-        deadline = time.monotonic() + 30
-        lines = []
-        while time.monotonic() < deadline:
-            line = self.process.stderr.readline()
-            if not line:
-                break
-            lines.append(line)
-            found = re.search(r"DevTools listening on ws://[^:]+:(\d+)/", line)
-            if found:
-                return int(found.group(1))
-        self.close()
-        raise DevToolsError("Chromium did not start its DevTools server:\n" + "".join(lines))
+            if pages:
+                return pages[0]
+            time.sleep(0.1)
+        raise DevToolsError("Chromium opened no page")
 
     def close(self):
         try:
-            if getattr(self, "socket", None):
+            if self.socket:
                 self.socket.close()
         finally:
             stop(self.process)

@@ -1,11 +1,43 @@
 """What every browser driver of the tests offers, whatever engine is under
-it: open a page, evaluate JavaScript in it, click or tap at page
-coordinates, press a key, take a screenshot, list the page's console
-errors. Chromium (devtools.py), Firefox (bidi.py) and WebKitGTK
-(webdriver.py) each implement the few calls marked below; `start(name)`
-starts one by the name the tests give it."""
+it, and what a module of browser checks builds on.
 
+A driver is one browser with one page (`start(engine)` starts one by the
+name the tests give it: chromium, firefox or webkit), closed by `close()`
+or `with`: open a page (`navigate`), evaluate JavaScript in it (`evaluate`,
+a promise awaited, the value as JSON gives it), click or tap at page
+coordinates (`click`, `tap`, `pointer`), press a key (`key`), take a
+screenshot, list the page's console errors, set the page's size and
+devicePixelRatio, wait for an expression to hold (`wait_for`), and count
+the game's and the browser's frames a second (`frame_rates`). Chromium
+(devtools.py), Firefox (bidi.py) and WebKitGTK (webdriver.py) each
+implement the few calls marked below; Chromium's driver also sends any
+call of its DevTools protocol (`send`).
+
+A module of checks (page_checks.py and app_checks.py are two) lists them in CHECKS and says
+in ENGINES which engines they run in (all by default), and in NOT_HERE why
+not the others; browser_test.py's CHECK_MODULES names the modules. Each
+check is a function of the engine's leg of the test (browser_test.Leg),
+whose browser it drives: `leg.browser` (this interface), `leg.url` (the
+game's page, served on 127.0.0.1), `leg.sites` (that server's broken
+copies of the game, sites.py), `leg.seed`, `leg.output` (the folder for
+screenshots), `leg.open_game`, `leg.click_game` and `leg.tap_game` at the
+desktop's named click points, `leg.frames_run`, `leg.wait_for_frames`, and
+`leg.wait_for_frame`, which watches the canvas until it shows one of the
+desktop's pictures. A check raises AssertionError (or DriverError) for a
+fault, and CannotHere (below) where the engine cannot make it, saying
+what covers it instead. The checks of a leg share its browser: one that
+needs the page's scripts run before its own, other flags or a fresh
+profile takes a page_checks.Session (Chromium), which lends it the leg's
+browser or starts one of its own and puts things back after.
+
+Every browser, driver and X server the tests start is ended however its
+start goes (`stop`), and every pipe from one is read to its end
+(`OutputWatch`), so that none outlives the leg or stalls on a full pipe."""
+
+import collections
 import json
+import queue
+import re
 import subprocess
 import threading
 import time
@@ -13,6 +45,11 @@ import time
 
 class DriverError(RuntimeError):
     pass
+
+
+class CannotHere(Exception):
+    """The engine cannot make this check here: the one line says why and
+    what covers it instead."""
 
 
 # The game's frames so far, 0 until its program is running. Its functions
@@ -23,19 +60,24 @@ FRAMES_RUN = ("typeof Module !== 'undefined' && Module.calledRun ?"
               " Module._veltrisa_web_frame_count() : 0")
 
 # The game's frames and the browser's animation frames a second, counted
-# in the page over some seconds of its own clock.
+# in the page over some seconds of its own clock, and the share of those
+# seconds the animation frames came no further apart than a given gap (the
+# rest is stalls: a busy machine's, which a game may let go).
 FRAME_RATES = """
 new Promise(resolve => {
     const frames = () => (%s);
     const first = frames(), from = performance.now();
-    let animation = 0;
-    const count = () => {
+    let animation = 0, last = null, steady = 0;
+    const count = at => {
+        if (last !== null && at - last <= %%(gap)g) steady += at - last;
+        last = at;
         const seconds = (performance.now() - from) / 1000;
-        if (seconds < %%g) {
+        if (seconds < %%(seconds)g) {
             animation++;
             requestAnimationFrame(count);
         } else {
-            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds});
+            resolve({game: (frames() - first) / seconds, animation: animation / seconds, seconds: seconds,
+                     steady: steady / 1000 / seconds});
         }
     };
     requestAnimationFrame(count);
@@ -80,10 +122,49 @@ def stop(process):
         process.wait()
 
 
-def drain(stream):
-    """Reads a browser's messages to nowhere from here on: a pipe left full
-    would stop the browser."""
-    threading.Thread(target=lambda: [None for _ in stream], daemon=True).start()
+class OutputWatch:
+    """Reads a browser's (or server's) output to its end from here on, a
+    line at a time, so that a full pipe never stops it; waits a limited
+    time for a line that says it is ready, and keeps the last lines to
+    show when it never comes."""
+
+    def __init__(self, stream, keep=20):
+        self.lines = queue.Queue()
+        self.last = collections.deque(maxlen=keep)
+        # Lines are queued for wait_for until it has had its answer.
+        self.waiting = True
+        threading.Thread(target=self._read, args=(stream,), daemon=True).start()
+
+    def _read(self, stream):
+        try:
+            for line in stream:
+                self.last.append(line)
+                if self.waiting:
+                    self.lines.put(line)
+        except (OSError, ValueError):  # closed under it: the process is gone
+            pass
+        self.lines.put(None)
+
+    def wait_for(self, pattern, seconds):
+        """The match of the first line from here on that matches, or None
+        when the output ends or the time is up without one."""
+        deadline = time.monotonic() + seconds
+        try:
+            while True:
+                try:
+                    line = self.lines.get(timeout=max(0.0, deadline - time.monotonic()))
+                except queue.Empty:
+                    return None
+                if line is None:
+                    return None
+                found = re.search(pattern, line)
+                if found:
+                    return found
+        finally:
+            self.waiting = False
+
+    def tail(self):
+        return "".join(self.last)
 
 
 def as_json(expression):
@@ -109,6 +190,9 @@ class Driver:
     # The X server the browser shows on, for a real key or click (XTest),
     # or None for a headless browser.
     display = None
+    # How the driver takes the browser's limit on the animation frames off
+    # (start(..., unlimited_frame_rate=True)), in words; None where it cannot.
+    frame_rate_limit_off = None
 
     # ---- each driver's own --------------------------------------------
     def navigate(self, url):
@@ -149,10 +233,17 @@ class Driver:
         """A finger's touch and lift at one point."""
         self.pointer(x, y, kind="touch")
 
-    def frame_rates(self, seconds=4.0):
+    def frame_rates(self, seconds=4.0, steady_gap=1.0):
         """{"game": game frames a second, "animation": animation frames a
-        second, "seconds": over how long}, counted in the page."""
-        return self.evaluate(FRAME_RATES % seconds)
+        second, "seconds": over how long, "steady": the share of that time
+        the animation frames came at most `steady_gap` seconds apart},
+        counted in the page."""
+        return self.evaluate(FRAME_RATES % {"seconds": seconds, "gap": steady_gap * 1000})
+
+    def wait_two_frames(self):
+        """Returns once the page has had two more animation frames: what it
+        does at its next frame (its resize handlers among it) is done."""
+        self.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(() => r(true))))")
 
     def wait_for(self, expression, timeout=20.0, what=None):
         """Polls the expression until it is true; its last value otherwise raises."""
@@ -180,16 +271,24 @@ class Driver:
 ENGINES = ("chromium", "firefox", "webkit")
 
 
-def start(engine, unlimited_frame_rate=False):
-    """A browser of the engine named, at the screen's frame rate or, when
-    asked, with the browser's own limit on it off where it has one."""
+def driver_class(engine):
     if engine == "chromium":
         import devtools
-        return devtools.Browser(extra_flags=devtools.UNLIMITED_FLAGS if unlimited_frame_rate else ())
+        return devtools.Browser
     if engine == "firefox":
         import bidi
-        return bidi.Firefox(unlimited_frame_rate=unlimited_frame_rate)
+        return bidi.Firefox
     if engine == "webkit":
         import webdriver
-        return webdriver.WebKit()
+        return webdriver.WebKit
     raise ValueError(f"no browser engine {engine!r}; there are {', '.join(ENGINES)}")
+
+
+def start(engine, unlimited_frame_rate=False):
+    """A browser of the engine named, at the screen's frame rate or, when
+    asked, with the browser's own limit on it off (DriverError where the
+    engine has none)."""
+    kind = driver_class(engine)
+    if unlimited_frame_rate and kind.frame_rate_limit_off is None:
+        raise DriverError(f"{kind.name} has no setting that takes its limit on the animation frames off")
+    return kind(unlimited_frame_rate=unlimited_frame_rate)

@@ -9,106 +9,30 @@
     control; below one device pixel to a game pixel the picture is smoothed,
     at or above it stays sharp;
   - every failed start ends in a sentence in the page (the time it took
-    printed), and never shows the canvas: the program's files missing or never answering, no
-    WebGL 2, a program that ends before its first frame, the page opened from the disk (it
+    printed), and never shows the canvas: the program's files missing or
+    never answering, a browser without WebGL 2 (by its flags), a program
+    that ends before its first frame, the page opened from the disk (it
     says how to serve it);
   - a start that goes wrong without stopping the game ends in the game
-    itself: the WebGL context lost while loading and given back
-    (the title, pixel for pixel), a picture missing or never answering (named
-    in the page, and the game plays on).
+    itself: the WebGL context lost while loading and given back (the title,
+    pixel for pixel). (A picture missing or never answering is browser_test's,
+    in every engine.)
 
-Broken copies of the web zip are served from a folder of their own on
-127.0.0.1, by a server that holds some requests open without answering.
-Each check is a function of the browser leg (browser_test.Leg), which runs
-them after its own.
+The broken copies of the web zip are sites.py's. Each check is a function
+of the browser leg (browser_test.Leg), which runs them after its own, in
+the leg's browser where they can share it (Session).
 """
 
-import glob
-import http.server
 import os
-import re
-import shutil
-import tempfile
-import threading
-import time
-import zipfile
 
 import devtools
+import sites
 
-# How long a check waits for the page's word. The time it took is printed,
-# a figure and not a test (a loaded machine is slow): the page should say it
-# within 15 s of being opened; its own time limit on an answer is 10 s.
-WAIT_FOR_WORD = 60.0
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-PICTURE = "tiles.png"
+ENGINES = ("chromium",)
+NOT_HERE = ("the page's own checks drive Chromium's device metrics, touch and scripts run before the page's; "
+            "they run in the Chromium leg")
 
-
-def web_zip():
-    found = os.environ.get("VELTRISA_WEB_ZIP") or next(iter(glob.glob(os.path.join(ROOT, "build-web",
-                                                                                     "veltrisa-*-web.zip"))), None)
-    if not found:
-        raise RuntimeError("no web zip: build it with scripts/web.sh --build")
-    return found
-
-
-def without_build(name):
-    return re.sub(r"\.[0-9a-f]{12}(\.\w+)$", r"\1", name)
-
-
-def served_name(site, name):
-    """The file of the site that the page names `name`."""
-    folder = os.path.dirname(name)
-    return next(os.path.join(folder, served) for served in os.listdir(os.path.join(site, folder))
-                if without_build(served) == os.path.basename(name))
-
-
-class BrokenSites:
-    """The zip unpacked in one folder per way of breaking it, served on
-    127.0.0.1; the requests named in `HELD` get no answer until the server
-    stops. The program's files are named here as the page names them, without
-    the build's hash their served names carry."""
-
-    REMOVED = {"no-wasm": "veltrisa.wasm", "no-js": "veltrisa.js", "no-picture": "images/" + PICTURE}
-    HELD = {"/hold-wasm/veltrisa.wasm", "/hold-js/veltrisa.js", "/hold-picture/images/" + PICTURE}
-
-    def __init__(self):
-        self.folder = tempfile.mkdtemp(prefix="veltrisa-broken-")
-        with zipfile.ZipFile(web_zip()) as archive:
-            archive.extractall(os.path.join(self.folder, "whole"))
-        for name in ["whole", *self.REMOVED, "hold-wasm", "hold-js", "hold-picture"]:
-            if name != "whole":
-                shutil.copytree(os.path.join(self.folder, "whole"), os.path.join(self.folder, name))
-            if name in self.REMOVED:
-                os.remove(os.path.join(self.folder, name, served_name(os.path.join(self.folder, name),
-                                                                      self.REMOVED[name])))
-        stopping = self.stopping = threading.Event()
-        folder = self.folder
-
-        class Handler(http.server.SimpleHTTPRequestHandler):
-            def __init__(self, *args, **kwargs):
-                super().__init__(*args, directory=folder, **kwargs)
-
-            def do_GET(self):
-                if without_build(self.path.split("?")[0]) in BrokenSites.HELD:
-                    stopping.wait(120)
-                    return
-                super().do_GET()
-
-            def log_message(self, *_):
-                pass
-
-        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
-        self.server.daemon_threads = True
-        threading.Thread(target=self.server.serve_forever, daemon=True).start()
-
-    def url(self, name):
-        return f"http://127.0.0.1:{self.server.server_address[1]}/{name}/"
-
-    def close(self):
-        self.stopping.set()
-        self.server.shutdown()
-        self.server.server_close()
-        shutil.rmtree(self.folder, ignore_errors=True)
+WAIT_FOR_WORD = sites.WAIT_FOR_WORD
 
 
 class Failure(AssertionError):
@@ -120,14 +44,24 @@ def page_text(element):
 
 
 class Session:
-    """A browser of its own lent to the leg, so that the leg's frame
-    comparison watches it; the leg's own browser is given back after."""
+    """A page for one check: the leg's own browser, with a script run
+    before the page's own where one is given and the page's size and touch
+    put back after; or, for a check that needs other flags or a fresh
+    profile, a browser of its own, lent to the leg meanwhile so that the
+    leg's frame comparison watches it."""
 
-    def __init__(self, leg, flags=(), before_load=None):
+    def __init__(self, leg, flags=(), before_load=None, fresh=False):
         self.leg = leg
-        self.browser = devtools.Browser(extra_flags=flags)
+        self.own = bool(flags) or fresh
+        self.browser = devtools.Browser(extra_flags=flags) if self.own else leg.browser
+        self.script = None
         if before_load:
-            self.browser.send("Page.addScriptToEvaluateOnNewDocument", source=before_load)
+            try:
+                self.script = self.browser.send("Page.addScriptToEvaluateOnNewDocument",
+                                                source=before_load)["identifier"]
+            except BaseException:
+                self.close()
+                raise
 
     def __enter__(self):
         self.kept = self.leg.browser
@@ -135,10 +69,25 @@ class Session:
         return self
 
     def __exit__(self, kind, *_):
-        if kind is not None:
-            self.browser.screenshot(os.path.join(self.leg.output, "page-check-failed.png"))
-        self.leg.browser = self.kept
-        self.browser.close()
+        try:
+            if kind is not None:
+                self.browser.screenshot(os.path.join(self.leg.output, "page-check-failed.png"))
+        except Exception as failed:  # the check's own failure is the one to report
+            print(f"    (no screenshot: {failed})")
+        finally:
+            self.leg.browser = self.kept
+            self.close()
+
+    def close(self):
+        if self.own:
+            self.browser.close()
+            return
+        # The leg's browser as the session found it, on an empty page.
+        if self.script is not None:
+            self.browser.send("Page.removeScriptToEvaluateOnNewDocument", identifier=self.script)
+        self.browser.send("Emulation.clearDeviceMetricsOverride")
+        self.browser.send("Emulation.setTouchEmulationEnabled", enabled=False)
+        self.browser.navigate("about:blank")
 
     def open(self, url):
         self.browser.navigate(url)
@@ -159,7 +108,7 @@ class Session:
 
     def wait_shown(self):
         self.browser.wait_for("!document.getElementById('canvas').hidden", timeout=90, what="the game shown")
-        time.sleep(0.2)  # the page's layout settles
+        self.browser.wait_two_frames()  # the page's layout settles
         box = self.canvas_box()
         self.leg.canvas_origin = (box[0], box[1])
         return box
@@ -262,10 +211,9 @@ def phone_sideways_plays_with_taps(leg):
         browser.evaluate("window.veltrisaStillThisPage = true")
         leg.wait_for_frame(["title.png"], "sideways-title", tolerance=False)
         for name in ("title", "creature", "creature"):
-            browser.tap(*session.game_point(name, box))
+            leg.in_a_frame_of_its_own(browser.tap, *session.game_point(name, box))
             if name == "title":
                 leg.wait_for_frame(["crown-prompt.png"], "sideways-started", tolerance=True)
-            time.sleep(0.2)
         panels = sorted(n for n in os.listdir(leg.expected) if n.startswith("panel-"))
         leg.wait_for_frame(panels, "sideways-crowned", tolerance=True)
         browser.screenshot(os.path.join(leg.output, "page-844x390.png"))
@@ -290,7 +238,7 @@ def picture_is_smoothed_only_below_one_device_pixel(leg):
             browser.wait_for(f"innerWidth === {width} && innerHeight === {height} && devicePixelRatio === {ratio}",
                              timeout=10, what=f"the page at {width}x{height}")
             # The page's own resize and ratio handlers run at the next frames.
-            browser.evaluate("new Promise(r => requestAnimationFrame(() => requestAnimationFrame(r)))")
+            browser.wait_two_frames()
             box = session.canvas_box()
             rendering = browser.evaluate("getComputedStyle(document.getElementById('canvas')).imageRendering")
             device_pixels = box[2] * ratio / browser.evaluate("document.getElementById('canvas').width")
@@ -303,14 +251,8 @@ def picture_is_smoothed_only_below_one_device_pixel(leg):
 
 # ---- failed starts --------------------------------------------------------
 
-NO_WEBGL2 = """
-(() => {
-    const made = HTMLCanvasElement.prototype.getContext;
-    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
-        return kind === 'webgl2' ? null : made.call(this, kind, ...rest);
-    };
-})();
-"""
+# A browser with WebGL turned off, as a player's can be.
+NO_WEBGL_FLAGS = ["--disable-webgl", "--disable-webgl2"]
 
 # The browser refuses the game's shaders: the program ends before its first
 # frame, as on any start whose window cannot be made.
@@ -325,43 +267,40 @@ SHADERS_REFUSED = """
 
 
 def failed_starts_are_said_in_the_page(leg):
-    sites = BrokenSites()
-    try:
-        cases = [("veltrisa.wasm missing", sites.url("no-wasm"), None, "veltrisa.wasm could not be loaded"),
-                 ("veltrisa.js missing", sites.url("no-js"), None, "veltrisa.js could not be loaded"),
-                 ("veltrisa.wasm never answers", sites.url("hold-wasm"), None, "veltrisa.wasm did not answer"),
-                 ("veltrisa.js never answers", sites.url("hold-js"), None, "veltrisa.js did not answer"),
-                 ("no WebGL 2", leg.url, NO_WEBGL2, "needs WebGL 2"),
-                 ("the shaders refused", leg.url, SHADERS_REFUSED, "could not start"),
-                 ("opened from the disk", "file://" + os.path.join(sites.folder, "whole", "index.html"), None,
-                  "run python3 -m http.server in its folder")]
-        failures = []
-        for what, url, before_load, sentence in cases:
-            with Session(leg, before_load=before_load) as session:
-                session.open(url)
-                try:
-                    said = session.browser.wait_for(f"{page_text('progress')}.includes({sentence!r}) ?"
-                                                    f" {page_text('progress')} : ''", timeout=WAIT_FOR_WORD,
-                                                    what=f"a sentence with {sentence!r}")
-                except devtools.DevToolsError:
-                    failures.append(f"{what}: no {sentence!r} in the page after {WAIT_FOR_WORD:g} s "
-                                    f"(it shows {session.browser.evaluate(page_text('progress'))!r})")
-                    continue
-                took = session.seconds()
-                if not session.browser.evaluate("document.getElementById('canvas').hidden"):
-                    failures.append(f"{what}: the canvas is shown beside the failure")
-                    continue
-                lines = session.browser.evaluate(page_text("messages")).strip()
-                # Where the page's own start went: its WebGL context holds
-                # the page up for as long as the browser takes to make it.
-                context = session.browser.evaluate(
-                    "(performance.getEntriesByName('veltrisa: WebGL context')[0] || {startTime: -1000}).startTime")
-                print(f"    {what}, in {took:.1f} s (the WebGL context at {context / 1000:.1f} s): "
-                      f"\"{said.strip()}\"" + (f" / {lines}" if lines else ""))
-        if failures:
-            raise Failure("; ".join(failures))
-    finally:
-        sites.close()
+    broken = leg.sites
+    cases = [("veltrisa.wasm missing", broken.url("no-wasm"), {}, "veltrisa.wasm could not be loaded"),
+             ("veltrisa.js missing", broken.url("no-js"), {}, "veltrisa.js could not be loaded"),
+             ("veltrisa.wasm never answers", broken.url("hold-wasm"), {}, "veltrisa.wasm did not answer"),
+             ("veltrisa.js never answers", broken.url("hold-js"), {}, "veltrisa.js did not answer"),
+             ("no WebGL 2", leg.url, {"flags": NO_WEBGL_FLAGS}, "needs WebGL 2"),
+             ("the shaders refused", leg.url, {"before_load": SHADERS_REFUSED}, "could not start"),
+             ("opened from the disk", "file://" + os.path.join(broken.folder, broken.WHOLE, "index.html"), {},
+              "run python3 -m http.server in its folder")]
+    failures = []
+    for what, url, how, sentence in cases:
+        with Session(leg, **how) as session:
+            session.open(url)
+            try:
+                said = session.browser.wait_for(f"{page_text('progress')}.includes({sentence!r}) ?"
+                                                f" {page_text('progress')} : ''", timeout=WAIT_FOR_WORD,
+                                                what=f"a sentence with {sentence!r}")
+            except devtools.DevToolsError:
+                failures.append(f"{what}: no {sentence!r} in the page after {WAIT_FOR_WORD:g} s "
+                                f"(it shows {session.browser.evaluate(page_text('progress'))!r})")
+                continue
+            took = session.seconds()
+            if not session.browser.evaluate("document.getElementById('canvas').hidden"):
+                failures.append(f"{what}: the canvas is shown beside the failure")
+                continue
+            lines = session.browser.evaluate(page_text("messages")).strip()
+            # Where the page's own start went: its WebGL context holds
+            # the page up for as long as the browser takes to make it.
+            context = session.browser.evaluate(
+                "(performance.getEntriesByName('veltrisa: WebGL context')[0] || {startTime: -1000}).startTime")
+            print(f"    {what}, in {took:.1f} s (the WebGL context at {context / 1000:.1f} s): "
+                  f"\"{said.strip()}\"" + (f" / {lines}" if lines else ""))
+    if failures:
+        raise Failure("; ".join(failures))
 
 
 # ---- starts the game survives ---------------------------------------------
@@ -417,34 +356,6 @@ def lost_context_while_loading_comes_back_to_the_title(leg):
             print(f"    context lost {what}: the title in {took:.1f} s, {difference}")
 
 
-def missing_picture_is_named_and_the_game_plays(leg):
-    sites = BrokenSites()
-    try:
-        for what, site, sentences in [
-                ("missing", "no-picture", [f'"{PICTURE}" not found']),
-                ("never answering", "hold-picture", [f"images/{PICTURE} did not answer", f'"{PICTURE}" not found'])]:
-            with Session(leg) as session:
-                browser = session.browser
-                session.open(f"{sites.url(site)}?seed={leg.seed}")
-                wanted = " && ".join(f"{page_text('messages')}.includes({s!r})" for s in sentences)
-                said = browser.wait_for(f"{wanted} ? {page_text('messages')} : ''", timeout=WAIT_FOR_WORD,
-                                        what=f"the page naming {PICTURE}")
-                took = session.seconds()
-                session.wait_shown()
-                # The game plays on: the title click changes the frame.
-                title = leg.canvas()
-                leg.click_game("title")
-                browser.wait_for(f"({devtools.FRAMES_RUN}) > {leg.frames_run() + 30}", timeout=30,
-                                 what="frames after the click")
-                if leg.canvas().pixels == title.pixels:
-                    raise Failure(f"with {PICTURE} {what} the title click changed nothing")
-                print(f"    {PICTURE} {what}, named in {took:.1f} s, and the game plays on: "
-                      + " / ".join(line for line in said.splitlines() if line.strip()))
-    finally:
-        sites.close()
-
-
 CHECKS = [new_world_control_does_what_f5_does, phone_upright_asks_to_turn_and_shows_the_game_below,
           phone_sideways_plays_with_taps, picture_is_smoothed_only_below_one_device_pixel,
-          failed_starts_are_said_in_the_page, lost_context_while_loading_comes_back_to_the_title,
-          missing_picture_is_named_and_the_game_plays]
+          failed_starts_are_said_in_the_page, lost_context_while_loading_comes_back_to_the_title]

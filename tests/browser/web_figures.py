@@ -30,6 +30,8 @@ FRAMES = 600
 BROWSER_START_SECONDS = 3
 GOAL_KILOBYTES = 450
 RATE_SECONDS = 4
+# The game's frames for a new board to rise and come to rest.
+RISE_FRAMES = 120
 
 # Installed before the page's own script: notes the time of the first frame
 # the game has run, from the navigation's start (performance.now()'s zero).
@@ -42,6 +44,11 @@ FIRST_FRAME_WATCH = """
     requestAnimationFrame(watch);
 })();
 """ % devtools.FRAMES_RUN
+
+
+def wait_for_frames(browser, count, what):
+    start = browser.evaluate(driver.FRAMES_RUN)
+    browser.wait_for(f"({driver.FRAMES_RUN}) >= {start + count}", timeout=60, what=what)
 
 
 def kilobytes(size):
@@ -97,34 +104,24 @@ def frame_time(url):
         box = browser.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
                                " return [r.left, r.top]; })()")
         browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
-        time.sleep(2)
+        wait_for_frames(browser, RISE_FRAMES, "the board to rise")
         # As the desktop's figure is taken: the panel open over the board,
         # here by crowning seed 7's first creature and clicking it again
         # (veltrisa_browser_frames 7 names where it stands).
         for _ in range(2):
             browser.click(box[0] + 496, box[1] + 160)
-            time.sleep(0.5)
+            wait_for_frames(browser, 30, "the click's frames")
         start = browser.evaluate("Module._veltrisa_web_frame_count()")
         heap_before = browser.evaluate("Module._veltrisa_web_heap_bytes()")
         browser.wait_for(f"Module._veltrisa_web_frame_count() >= {start + FRAMES}", timeout=60,
                          what=f"{FRAMES} frames")
         heap_after = browser.evaluate("Module._veltrisa_web_heap_bytes()")
         times = browser.evaluate(f"Array.from({{length: {FRAMES}}}, (_, i) => Module._veltrisa_web_frame_milliseconds(i))")
-        frames_per_second = browser.evaluate("""
-            new Promise(resolve => {
-                const first = Module._veltrisa_web_frame_count(), at = performance.now();
-                setTimeout(() => resolve((Module._veltrisa_web_frame_count() - first) * 1000 / (performance.now() - at)), 2000);
-            })""")
+        frames_per_second = browser.frame_rates(2)["game"]
     print(f"frame in the browser           median {statistics.median(times) * 1000:6.0f} us of {FRAMES} frames "
           f"(panel open; logic plus draw submission; mean {statistics.mean(times) * 1000:.0f} us, 90th percentile "
           f"{statistics.quantiles(times, n=10)[-1] * 1000:.0f} us), {frames_per_second:.0f} frames a second")
     print(f"heap over those frames         {heap_after - heap_before:+d} bytes ({heap_before} bytes in use)")
-
-
-# How each engine's limit on the animation frames is taken off, or why not.
-UNLIMITED = {"chromium": "--disable-gpu-vsync --disable-frame-rate-limit",
-             "firefox": "layout.frame_rate 0",
-             "webkit": None}
 
 
 def frame_rates(url, engines):
@@ -133,9 +130,10 @@ def frame_rates(url, engines):
     print(f"frames a second, over {RATE_SECONDS} s on the board (game frames / animation frames)")
     for engine in engines:
         for unlimited in (False, True):
-            if unlimited and UNLIMITED[engine] is None:
-                print(f"  {engine:9} limit off:   not possible (WebKitGTK has no setting for it: its animation frames "
-                      "follow the screen's refresh)")
+            limit_off = driver.driver_class(engine).frame_rate_limit_off
+            if unlimited and limit_off is None:
+                print(f"  {engine:9} limit off:   not possible ({driver.driver_class(engine).name} has no setting for "
+                      "it: its animation frames follow the screen's refresh)")
                 continue
             started = time.monotonic()
             label = f"  {engine:9} {'limit off:' if unlimited else 'limited:':12}"
@@ -146,12 +144,12 @@ def frame_rates(url, engines):
                     box = browser.evaluate("(() => { const r = document.getElementById('canvas')"
                                            ".getBoundingClientRect(); return [r.left, r.top]; })()")
                     browser.click(box[0] + 400, box[1] + 240)  # the title's click: the board rises
-                    time.sleep(2)
+                    wait_for_frames(browser, RISE_FRAMES, "the board to rise")
                     rates = browser.frame_rates(RATE_SECONDS)
             except driver.DriverError as failed:  # the other engines' figures are still printed
                 print(f"{label} not measured: {failed}", flush=True)
                 continue
-            how = f"limit off ({UNLIMITED[engine]})" if unlimited else "at the screen's rate"
+            how = f"limit off ({limit_off})" if unlimited else "at the screen's rate"
             print(f"{label} {rates['game']:6.1f} game, {rates['animation']:6.1f} animation frames a second "
                   f"({how}; {time.monotonic() - started:.0f} s)", flush=True)
 

@@ -12,7 +12,7 @@ import time
 import urllib.error
 import urllib.request
 
-from driver import CONSOLE_WATCH, Driver, DriverError, as_json, drain, from_json, stop
+from driver import CONSOLE_WATCH, Driver, DriverError, OutputWatch, as_json, from_json, stop
 from xserver import VirtualScreen
 
 WEBDRIVER = os.environ.get("VELTRISA_WEBKIT_WEBDRIVER", "/usr/bin/WebKitWebDriver")
@@ -34,17 +34,18 @@ class WebKit(Driver):
     # Its "touch" pointer comes to the page as a mouse's press with no release.
     touches = False
 
-    def __init__(self, width=1000, height=700):
+    def __init__(self, unlimited_frame_rate=False, width=1000, height=700):
         self.session = None
         self.process = None
-        self.display = VirtualScreen()
-        port = free_port()
-        self.base = f"http://127.0.0.1:{port}"
-        self.process = subprocess.Popen([WEBDRIVER, f"--port={port}", "--host=127.0.0.1"],
-                                        env=self.display.environment(), stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, text=True)
-        drain(self.process.stdout)
+        self.display = None
         try:
+            self.display = VirtualScreen()
+            port = free_port()
+            self.base = f"http://127.0.0.1:{port}"
+            self.process = subprocess.Popen([WEBDRIVER, f"--port={port}", "--host=127.0.0.1"],
+                                            env=self.display.environment(), stdout=subprocess.PIPE,
+                                            stderr=subprocess.STDOUT, text=True)
+            output = OutputWatch(self.process.stdout)
             deadline = time.monotonic() + 30
             while True:
                 try:
@@ -52,13 +53,13 @@ class WebKit(Driver):
                     break
                 except (OSError, DriverError):
                     if time.monotonic() > deadline or self.process.poll() is not None:
-                        raise DriverError("WebKitWebDriver did not start")
+                        raise DriverError("WebKitWebDriver did not start:\n" + output.tail())
                     time.sleep(0.1)
             self.session = self.request("POST", "/session", {"capabilities": {"alwaysMatch": {
                 "webkitgtk:browserOptions": {"binary": MINIBROWSER, "args": ["--automation"]}}}})["sessionId"]
             self.command("POST", "/timeouts", {"script": SCRIPT_SECONDS * 1000, "pageLoad": 120000})
             self.command("POST", "/window/rect", {"x": 0, "y": 0, "width": width, "height": height})
-        except Exception:
+        except BaseException:
             self.close()
             raise
 
@@ -87,8 +88,11 @@ class WebKit(Driver):
                 except (OSError, DriverError):
                     pass
         finally:
-            stop(self.process)
-            self.display.close()
+            try:
+                stop(self.process)
+            finally:
+                if self.display:
+                    self.display.close()
 
     def navigate(self, url):
         self.command("POST", "/url", {"url": url})

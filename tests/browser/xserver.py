@@ -6,23 +6,32 @@ synthetic key does not."""
 import os
 import subprocess
 
-from driver import DriverError, stop
+from driver import DriverError, OutputWatch, stop
+
+# How long the server may take to name its display.
+START_SECONDS = 30
 
 
 class VirtualScreen:
     def __init__(self, width=1280, height=1024):
+        self.process = None
         read, write = os.pipe()
-        # -displayfd: the server takes the first free display and names it.
-        self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
-            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as named:
-            number = named.readline().strip()
+        try:
+            # -displayfd: the server takes the first free display and names it.
+            self.process = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        except OSError as failed:
+            os.close(read)
+            raise DriverError(f"Xvfb could not be started: {failed}")
+        finally:
+            os.close(write)
+        named = OutputWatch(os.fdopen(read))
+        number = named.wait_for(r"^\s*(\d+)\s*$", START_SECONDS)
         if not number:
-            self.process.kill()
-            raise DriverError("Xvfb did not start")
-        self.display = ":" + number
+            self.close()
+            raise DriverError(f"Xvfb named no display within {START_SECONDS} s")
+        self.display = ":" + number.group(1)
 
     def environment(self):
         return {**os.environ, "DISPLAY": self.display}

@@ -2,7 +2,9 @@
 // the game pixel under it, whatever that size, and outside it where the
 // desktop's window would say outside. The left button is what the page's
 // `buttons` says, whatever order buttons go down and up in; one pointer
-// plays, and a press taken back never stays down. Only F5 is the game's key.
+// plays, only a pointer that went down on the game presses it, a press taken
+// back never stays down, and once the page is left nothing held is left
+// over. Only F5 is the game's key.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -48,10 +50,17 @@ TEST(PageInput, PointerLandsOnTheGamePixelUnderItAtEveryShownSize) {
     EXPECT_EQ(pageToGamePixel(959.0, 960.0, 480), 479);
 }
 
-// One pointer event of the page, as the game takes it: "press x y",
-// "release x y", "move x y", "cancel", or "-" for an event not the game's.
+using T = PagePointerEvent::Type;
+
+// What happens on the page: one of its pointer events, or the page losing
+// the focus or being hidden (PageLeft), on which the port resets the pointer.
+enum class Happening { Down, Move, Up, Cancel, LostCapture, PageLeft };
+constexpr T PageEventTypes[] = {T::Down, T::Move, T::Up, T::Cancel, T::LostCapture};
+
+// One step and what the game takes from it: "press x y", "release x y",
+// "move x y", "cancel", or "-" for nothing.
 struct PointerStep {
-    PagePointerEvent::Type type;
+    Happening type;
     std::int32_t id;
     bool primary;
     std::int32_t buttons;
@@ -66,7 +75,7 @@ struct PointerSequence {
 
 std::ostream& operator<<(std::ostream& out, const PointerSequence& s) { return out << s.what; }
 
-using T = PagePointerEvent::Type;
+using H = Happening;
 constexpr std::int32_t Mouse = 1;
 constexpr std::int32_t Pen = 2;
 constexpr std::int32_t Finger = 3;
@@ -76,54 +85,80 @@ constexpr std::int32_t LaterFinger = 5;
 const PointerSequence PointerSequences[] = {
     // A button that changes while another is held comes as a move.
     {"chord: left down, right down, left up, right up, then a click",
-     {{T::Down, Mouse, true, 1, 10, "press 10 20"},
-      {T::Move, Mouse, true, 3, 11, "move 11 20"},
-      {T::Move, Mouse, true, 2, 12, "release 12 20"},
-      {T::Up, Mouse, true, 0, 13, "move 13 20"},
-      {T::LostCapture, Mouse, true, 0, 0, "-"},
-      {T::Down, Mouse, true, 1, 14, "press 14 20"},
-      {T::Up, Mouse, true, 0, 14, "release 14 20"},
-      {T::LostCapture, Mouse, true, 0, 0, "-"}}},
+     {{H::Down, Mouse, true, 1, 10, "press 10 20"},
+      {H::Move, Mouse, true, 3, 11, "move 11 20"},
+      {H::Move, Mouse, true, 2, 12, "release 12 20"},
+      {H::Up, Mouse, true, 0, 13, "move 13 20"},
+      {H::LostCapture, Mouse, true, 0, 0, "-"},
+      {H::Down, Mouse, true, 1, 14, "press 14 20"},
+      {H::Up, Mouse, true, 0, 14, "release 14 20"},
+      {H::LostCapture, Mouse, true, 0, 0, "-"}}},
     {"chord: right down, left down, right up, left up",
-     {{T::Down, Mouse, true, 2, 10, "move 10 20"},
-      {T::Move, Mouse, true, 3, 11, "press 11 20"},
-      {T::Move, Mouse, true, 1, 12, "move 12 20"},
-      {T::Up, Mouse, true, 0, 13, "release 13 20"}}},
+     {{H::Down, Mouse, true, 2, 10, "move 10 20"},
+      {H::Move, Mouse, true, 3, 11, "press 11 20"},
+      {H::Move, Mouse, true, 1, 12, "move 12 20"},
+      {H::Up, Mouse, true, 0, 13, "release 13 20"}}},
     {"a pen's barrel button: no press hovering, none while the tip touches, and the tip lifted with it held",
-     {{T::Down, Pen, true, 2, 10, "move 10 20"},
-      {T::Up, Pen, true, 0, 10, "move 10 20"},
-      {T::Down, Pen, true, 1, 11, "press 11 20"},
-      {T::Move, Pen, true, 3, 12, "move 12 20"},
-      {T::Move, Pen, true, 2, 13, "release 13 20"},
-      {T::Up, Pen, true, 0, 13, "move 13 20"}}},
+     {{H::Down, Pen, true, 2, 10, "move 10 20"},
+      {H::Up, Pen, true, 0, 10, "move 10 20"},
+      {H::Down, Pen, true, 1, 11, "press 11 20"},
+      {H::Move, Pen, true, 3, 12, "move 12 20"},
+      {H::Move, Pen, true, 2, 13, "release 13 20"},
+      {H::Up, Pen, true, 0, 13, "move 13 20"}}},
     // What the frame makes of a press and its cancel is the game's; here
     // the cancel must follow the press, whichever way the page says it.
     {"a touch cancelled at once, then a new touch",
-     {{T::Down, Finger, true, 1, 10, "press 10 20"},
-      {T::Cancel, Finger, true, 0, 10, "cancel"},
-      {T::LostCapture, Finger, true, 0, 0, "-"},
-      {T::Down, LaterFinger, true, 1, 30, "press 30 20"},
-      {T::Up, LaterFinger, true, 0, 30, "release 30 20"}}},
+     {{H::Down, Finger, true, 1, 10, "press 10 20"},
+      {H::Cancel, Finger, true, 0, 10, "cancel"},
+      {H::LostCapture, Finger, true, 0, 0, "-"},
+      {H::Down, LaterFinger, true, 1, 30, "press 30 20"},
+      {H::Up, LaterFinger, true, 0, 30, "release 30 20"}}},
     {"the capture lost while the button is held: no press until it is let go",
-     {{T::Down, Mouse, true, 1, 10, "press 10 20"},
-      {T::LostCapture, Mouse, true, 1, 10, "cancel"},
-      {T::Move, Mouse, true, 1, 11, "move 11 20"},
-      {T::Up, Mouse, true, 0, 12, "move 12 20"},
-      {T::Down, Mouse, true, 1, 13, "press 13 20"}}},
+     {{H::Down, Mouse, true, 1, 10, "press 10 20"},
+      {H::LostCapture, Mouse, true, 1, 10, "cancel"},
+      {H::Move, Mouse, true, 1, 11, "move 11 20"},
+      {H::Up, Mouse, true, 0, 12, "move 12 20"},
+      {H::Down, Mouse, true, 1, 13, "press 13 20"}}},
     {"a second finger is never the game's, even once the first has lifted",
-     {{T::Down, Finger, true, 1, 10, "press 10 20"},
-      {T::Down, SecondFinger, false, 1, 50, "-"},
-      {T::Move, SecondFinger, false, 1, 51, "-"},
-      {T::Move, Finger, true, 1, 11, "move 11 20"},
-      {T::Up, Finger, true, 0, 12, "release 12 20"},
-      {T::Move, SecondFinger, false, 1, 52, "-"},
-      {T::Up, SecondFinger, false, 0, 53, "-"}}},
+     {{H::Down, Finger, true, 1, 10, "press 10 20"},
+      {H::Down, SecondFinger, false, 1, 50, "-"},
+      {H::Move, SecondFinger, false, 1, 51, "-"},
+      {H::Move, Finger, true, 1, 11, "move 11 20"},
+      {H::Up, Finger, true, 0, 12, "release 12 20"},
+      {H::Move, SecondFinger, false, 1, 52, "-"},
+      {H::Up, SecondFinger, false, 0, 53, "-"}}},
     // The mouse and a finger are each primary of their kind.
     {"while the mouse holds the button, a finger plays no part",
-     {{T::Down, Mouse, true, 1, 10, "press 10 20"},
-      {T::Down, Finger, true, 1, 50, "-"},
-      {T::Cancel, Finger, true, 0, 50, "-"},
-      {T::Up, Mouse, true, 0, 11, "release 11 20"}}},
+     {{H::Down, Mouse, true, 1, 10, "press 10 20"},
+      {H::Down, Finger, true, 1, 50, "-"},
+      {H::Cancel, Finger, true, 0, 50, "-"},
+      {H::Up, Mouse, true, 0, 11, "release 11 20"}}},
+    // The button pressed elsewhere and held onto the game presses
+    // nothing; once let go, a press there is one.
+    {"a mouse dragged onto the game from the new-world control with the button held",
+     {{H::Move, Mouse, true, 1, 10, "move 10 20"},
+      {H::Move, Mouse, true, 1, 11, "move 11 20"},
+      {H::Up, Mouse, true, 0, 12, "move 12 20"},
+      {H::Down, Mouse, true, 1, 13, "press 13 20"},
+      {H::Up, Mouse, true, 0, 13, "release 13 20"}}},
+    {"a pen's tip dragged in from outside the page, its barrel button pressed on the way",
+     {{H::Move, Pen, true, 1, 10, "move 10 20"},
+      {H::Move, Pen, true, 3, 11, "move 11 20"},
+      {H::Move, Pen, true, 1, 12, "move 12 20"},
+      {H::Up, Pen, true, 0, 12, "move 12 20"}}},
+    // A release that never came (the page lost the focus or was hidden
+    // while the button was held): the next press is one, even a tap with
+    // no move before it.
+    {"the page left with the mouse held, then a click with no move before it",
+     {{H::Down, Mouse, true, 1, 10, "press 10 20"},
+      {H::PageLeft, 0, true, 0, 0, "-"},
+      {H::Down, Mouse, true, 1, 10, "press 10 20"},
+      {H::Up, Mouse, true, 0, 10, "release 10 20"}}},
+    {"the page hidden under a finger, then a tap of another",
+     {{H::Down, Finger, true, 1, 10, "press 10 20"},
+      {H::PageLeft, 0, true, 0, 0, "-"},
+      {H::Down, LaterFinger, true, 1, 30, "press 30 20"},
+      {H::Up, LaterFinger, true, 0, 30, "release 30 20"}}},
 };
 
 std::string gameEvent(const WindowEvent& event) {
@@ -141,12 +176,17 @@ std::string gameEvent(const WindowEvent& event) {
 
 class PointerSequenceTest : public ::testing::TestWithParam<PointerSequence> {};
 
-TEST_P(PointerSequenceTest, TheLeftButtonFollowsButtonsAndOnlyOnePointerPlays) {
+TEST_P(PointerSequenceTest, TheLeftButtonFollowsButtonsOfOnePointerThatWentDownOnTheGame) {
     PagePointer pointer;
     int number = 0;
     for (const PointerStep& step : GetParam().steps) {
+        ++number;
+        if (step.type == H::PageLeft) {
+            pointer.reset();
+            continue;
+        }
         PagePointerEvent event;
-        event.type = step.type;
+        event.type = PageEventTypes[static_cast<int>(step.type)];
         event.pointerId = step.id;
         event.isPrimary = step.primary;
         event.buttons = step.buttons;
@@ -156,8 +196,7 @@ TEST_P(PointerSequenceTest, TheLeftButtonFollowsButtonsAndOnlyOnePointerPlays) {
         event.shownHeight = 480.0;
         WindowEvent out;
         const std::string taken = pointer.read(event, out) ? gameEvent(out) : "-";
-        EXPECT_EQ(taken, step.game) << "event " << number;
-        ++number;
+        EXPECT_EQ(taken, step.game) << "step " << number;
     }
 }
 

@@ -21,35 +21,31 @@ std::int32_t pageToGamePixel(double offset, double shownExtent, unsigned gameExt
 
 bool PagePointer::read(const PagePointerEvent& event, WindowEvent& out) {
     using Type = PagePointerEvent::Type;
-    if (!event.isPrimary || (held_ && event.pointerId != holder_)) {
+    const bool ours = down_ && event.pointerId == downId_;
+    if (!event.isPrimary || (held_ && !ours)) {
         return false;
     }
     if (event.type == Type::Cancel || event.type == Type::LostCapture) {
-        // The page lets go of the capture after every release too.
+        // The page lets go of the capture after every release too. A button
+        // still held then presses nothing until it is let go: the pointer
+        // has to go down on the game again.
+        down_ = down_ && !ours;
         if (!held_) {
             return false;
         }
         held_ = false;
-        cancelled_ = true;
-        cancelledId_ = holder_;
         out = WindowEvent::buttonCancelled(WindowEvent::Button::Left);
         return true;
+    }
+    if (event.type == Type::Down) {
+        down_ = true;
+        downId_ = event.pointerId;
     }
     const std::int32_t x = pageToGamePixel(event.x, event.shownWidth, GameWindowSettings.width);
     const std::int32_t y = pageToGamePixel(event.y, event.shownHeight, GameWindowSettings.height);
     const bool left = (event.buttons & 1) != 0;
-    if (cancelled_ && event.pointerId == cancelledId_) {
-        // A button still held after its press was taken back presses
-        // nothing until it is let go.
-        cancelled_ = left;
-        if (left) {
-            out = WindowEvent::pointerMoved(x, y);
-            return true;
-        }
-    }
-    if (left && !held_) {
+    if (left && !held_ && down_ && event.pointerId == downId_) {
         held_ = true;
-        holder_ = event.pointerId;
         out = WindowEvent::buttonPressed(WindowEvent::Button::Left, x, y);
     } else if (!left && held_) {
         held_ = false;
@@ -57,7 +53,15 @@ bool PagePointer::read(const PagePointerEvent& event, WindowEvent& out) {
     } else {
         out = WindowEvent::pointerMoved(x, y);
     }
+    if (event.type == Type::Up && event.pointerId == downId_) {
+        down_ = false;
+    }
     return true;
+}
+
+void PagePointer::reset() {
+    down_ = false;
+    held_ = false;
 }
 
 WindowEvent::Key pageKey(const char* key) {

@@ -38,7 +38,10 @@ struct PagePointerEvent {
 // level is read from `buttons` on every event: a button that changes while
 // another is held comes as a move, not as a press or release of its own.
 // One pointer plays: the primary one (a second finger never does), and
-// while it holds the button, no other. A cancel, or the page losing the
+// while it holds the button, no other. Only a pointer that went down on the
+// game presses it: one dragged onto the game with the button already held
+// (from the page's new-world control, or from outside the page) moves over
+// it until it is let go and pressed again. A cancel, or the page losing the
 // pointer's capture, while it holds the button takes the press back, so
 // that it never acts; a button still held then presses nothing until it is
 // let go.
@@ -49,12 +52,18 @@ public:
     // (and captures the pointer on a press).
     bool read(const PagePointerEvent& event, WindowEvent& out);
 
+    // The page lost the focus or was hidden: a release may never come, and
+    // the game lets go of its button then. What was held is forgotten too,
+    // so that the next press is one, even with no move before it (a tap).
+    void reset();
+
 private:
+    // The pointer that went down on the game and has not come up since, nor
+    // been cancelled: the only one that can press.
+    bool down_ = false;
+    std::int32_t downId_ = 0;
+    // Whether that pointer holds the left button for the game.
     bool held_ = false;
-    std::int32_t holder_ = 0;
-    // A pointer whose press was taken back, until it shows the button up.
-    bool cancelled_ = false;
-    std::int32_t cancelledId_ = 0;
 };
 
 // A key the page names ("F5", "a", "Enter", ...) as the game's key.

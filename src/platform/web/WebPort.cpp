@@ -250,18 +250,28 @@ private:
     }
 
     // Leaving the page (another window, another tab) lets go of the button
-    // as losing focus does on the desktop.
+    // as losing focus does on the desktop; the page's pointer forgets it
+    // too, as its release may never come.
     static EM_BOOL focusChanged(int type, const EmscriptenFocusEvent* /*event*/, void* self) {
-        static_cast<WebPort*>(self)->take(type == EMSCRIPTEN_EVENT_BLUR ? WindowEvent::focusLost()
-                                                                        : WindowEvent::focusGained());
+        auto& port = *static_cast<WebPort*>(self);
+        if (type == EMSCRIPTEN_EVENT_BLUR) {
+            port.leftThePage();
+        } else {
+            port.take(WindowEvent::focusGained());
+        }
         return EM_FALSE;
     }
 
     static EM_BOOL visibilityChanged(int /*type*/, const EmscriptenVisibilityChangeEvent* event, void* self) {
         if (event->hidden != 0) {
-            static_cast<WebPort*>(self)->take(WindowEvent::focusLost());
+            static_cast<WebPort*>(self)->leftThePage();
         }
         return EM_FALSE;
+    }
+
+    void leftThePage() {
+        pointer_.reset();
+        take(WindowEvent::focusLost());
     }
 
     // Saying the loss is handled (true) is what lets the browser give the
