@@ -97,7 +97,7 @@ class Firefox(Driver):
                  "--no-remote", "--new-instance", "--width", str(width), "--height", str(height + 200),
                  "about:blank"],
                 env={**self.display.environment(), "MOZ_REMOTE_SETTINGS_DEVTOOLS": "1"},
-                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, start_new_session=True)
             output = OutputWatch(self.process.stderr)
             listening = output.wait_for(r"WebDriver BiDi listening on ws://[^:\s]+:(\d+)", 60)
             if not listening:
@@ -126,7 +126,7 @@ class Firefox(Driver):
                 self.socket.close()
         finally:
             try:
-                stop(self.process)
+                stop(self.process, group=True)
             finally:
                 if self.display:
                     self.display.close()

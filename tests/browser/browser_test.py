@@ -174,6 +174,15 @@ true
 """
 
 
+# The presses of a pointer the page has had, counted from the first look.
+COUNT_PRESSES = """
+if (window.veltrisaPresses === undefined) {
+    window.veltrisaPresses = 0;
+    addEventListener('pointerdown', () => window.veltrisaPresses++, true);
+}
+window.veltrisaPresses"""
+
+
 class PictureServer:
     """Serves the desktop's pictures on 127.0.0.1 as raw RGBA, rows top to
     bottom, to any page (a cross-origin fetch)."""
@@ -283,13 +292,21 @@ class Leg:
         self.in_a_frame_of_its_own(self.browser.tap, self.canvas_origin[0] + x + 0.5, self.canvas_origin[1] + y + 0.5)
 
     def in_a_frame_of_its_own(self, press, x, y):
-        """A player's click, then the game's next two frames: where an engine
-        draws only a few frames a second, two clicks sent at once would
-        otherwise reach the game in one frame, as no player's could."""
-        before = self.frames_run()
-        press(x, y)
-        self.browser.wait_for(f"({driver.FRAMES_RUN}) >= {before + 2}", timeout=FRAME_TIMEOUT,
-                              what="the game's frames after a click")
+        """A player's click, then the game's next two frames once the page
+        has had it: where an engine draws only a few frames a second, two
+        clicks sent at once would otherwise reach the game in one frame, as
+        no player's could (a busy browser can hand the page a click some
+        frames after its driver said it was sent)."""
+        self.sent_to_the_page(lambda: press(x, y), 1, "the click")
+
+    def sent_to_the_page(self, send, presses, what):
+        """Sends pointer input, then waits for the page to have had its
+        presses, and for the game's next two frames."""
+        before = self.browser.evaluate(COUNT_PRESSES)
+        send()
+        self.browser.wait_for(f"window.veltrisaPresses >= {before + presses}", timeout=FRAME_TIMEOUT,
+                              what=f"the page to have {what}")
+        self.wait_for_frames(2, f"the game's frames after {what}")
 
     def wait_for_frame(self, names, step_name, tolerance):
         """Watches the canvas until it shows one of the pictures (within the
@@ -540,16 +557,20 @@ class Leg:
         # The button pressed on the new-world control and held onto the
         # creature: no press of the game's, nothing crowned.
         at_control = dict(x=control[0], y=control[1], clickCount=1)
-        for kind, at, button, buttons in [("mouseMoved", at_control, "none", 0), ("mousePressed", at_control, "left", 1),
-                                          ("mouseMoved", creature, "left", 1), ("mouseReleased", creature, "left", 0)]:
-            self.browser.send("Input.dispatchMouseEvent", type=kind, button=button, buttons=buttons, **at)
-        self.wait_for_frames(2, "the game's frames after the drag")
+
+        def drag():
+            for kind, at, button, buttons in [("mouseMoved", at_control, "none", 0),
+                                              ("mousePressed", at_control, "left", 1),
+                                              ("mouseMoved", creature, "left", 1),
+                                              ("mouseReleased", creature, "left", 0)]:
+                self.browser.send("Input.dispatchMouseEvent", type=kind, button=button, buttons=buttons, **at)
+        self.sent_to_the_page(drag, 1, "the drag")
         self.wait_for_frame(["crown-prompt.png"], "dragged-in", tolerance=True)
         # A press that crowns the creature, its release lost as the page
         # loses the focus; then a finger's tap with no move before it
         # selects the creature.
-        self.browser.send("Input.dispatchMouseEvent", type="mousePressed", button="left", buttons=1, **creature)
-        self.wait_for_frames(2, "the game's frames after the press")
+        self.sent_to_the_page(lambda: self.browser.send("Input.dispatchMouseEvent", type="mousePressed",
+                                                        button="left", buttons=1, **creature), 1, "the press")
         self.browser.evaluate("window.dispatchEvent(new FocusEvent('blur')), true")
         self.wait_for_frames(2, "the game's frames after the page lost the focus")
         self.tap_game("creature")

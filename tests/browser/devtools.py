@@ -59,7 +59,7 @@ class Browser(Driver):
             self.process = subprocess.Popen(
                 [CHROMIUM, *CHROMIUM_FLAGS, *(UNLIMITED_FLAGS if unlimited_frame_rate else ()), *extra_flags,
                  "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "about:blank"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True, start_new_session=True)
             output = OutputWatch(self.process.stderr)
             listening = output.wait_for(r"DevTools listening on ws://[^:]+:(\d+)/", 30)
             if not listening:
@@ -91,7 +91,7 @@ class Browser(Driver):
             if self.socket:
                 self.socket.close()
         finally:
-            stop(self.process)
+            stop(self.process, group=True)
             shutil.rmtree(self.profile, ignore_errors=True)
 
     def send(self, method, **params):

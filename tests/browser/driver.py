@@ -36,8 +36,10 @@ start goes (`stop`), and every pipe from one is read to its end
 
 import collections
 import json
+import os
 import queue
 import re
+import signal
 import subprocess
 import threading
 import time
@@ -109,17 +111,35 @@ if (!window.veltrisaConsoleErrors) {
 true"""
 
 
-def stop(process):
+def stop(process, group=False):
     """Ends a browser, driver or X server the test started: asked first, then
-    made to, so that none outlives the leg."""
-    if process is None or process.poll() is not None:
+    made to, so that none outlives the leg. With `group`, the processes it
+    started (a browser's helpers, in the group of its own it was started
+    in: start_new_session) are waited for too: one still writing into the
+    browser's profile would leave it behind."""
+    if process is None:
         return
-    process.terminate()
+    if process.poll() is None:
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    deadline = time.monotonic() + 10
+    while group and group_alive(process.pid):
+        if time.monotonic() > deadline:
+            os.killpg(process.pid, signal.SIGKILL)
+            deadline = time.monotonic() + 10
+        time.sleep(0.05)
+
+
+def group_alive(group):
     try:
-        process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
+        os.killpg(group, 0)
+        return True
+    except ProcessLookupError:
+        return False
 
 
 class OutputWatch:
