@@ -34,8 +34,10 @@ fi
 extra=()
 if grep -q '^EMSCRIPTEN:' "$build/CMakeCache.txt" 2>/dev/null ||
     grep -q '^CMAKE_CXX_COMPILER:[A-Z]*=.*em++$' "$build/CMakeCache.txt" 2>/dev/null; then
+    # With a compiler wrapper set (the test leg puts ccache there), em++
+    # prints the wrapped clang's path before its flags: read them without.
     skip_next=false
-    for flag in $(NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" em++ --cflags); do
+    for flag in $(env -u EM_COMPILER_WRAPPER NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" em++ --cflags); do
         if $skip_next; then
             skip_next=false
         elif [ "$flag" = -mllvm ]; then
