@@ -22,6 +22,8 @@ case "${1:-}" in
 esac
 
 command -v npm >/dev/null 2>&1 || scripts/install-packages.sh nodejs npm
+# npm reaches its registry over https; a minimal system has no CA bundle.
+[ -e /etc/ssl/certs/ca-certificates.crt ] || scripts/install-packages.sh ca-certificates
 locked="$(cat scripts/format/package.json scripts/format/package-lock.json | sha256sum | cut -c1-16)"
 formatter_home="${VELTRISA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrisa}/clang-format-$locked"
 clang_format="$formatter_home/node_modules/.bin/clang-format"
