@@ -5,13 +5,15 @@
 #   cmake --install, under any prefix (component "game", the default):
 #     bin/veltrisa                     the game
 #     share/veltrisa/images/           its pictures (found from bin/ as ../share/veltrisa/images)
-#     share/doc/veltrisa/              the README, LICENSE and the licence texts
+#     share/doc/veltrisa/              the README and the pages it links (CONTRIBUTING.md, docs/),
+#                                      LICENSE and the licence texts
 #
 #   the Debian package, Debian's games layout under /usr (component
 #   "debian", left out of a plain install):
 #     games/veltrisa                   the game
 #     share/games/veltrisa/images/     its pictures (found from games/ as ../share/games/veltrisa/images)
-#     share/doc/veltrisa/              the README, copyright (every licence, machine-readable) and changelog.gz
+#     share/doc/veltrisa/              the README and the pages it links, copyright (every
+#                                      licence, machine-readable) and changelog.gz
 #
 #   both:
 #     share/applications/<id>.desktop  the menu entry
@@ -127,7 +129,12 @@ function(veltrisa_install_files component program_dir images_dir)
   install(FILES "${PROJECT_SOURCE_DIR}/art/icon/veltrisa-icon.svg"
           DESTINATION share/icons/hicolor/scalable/apps RENAME veltrisa.svg ${into})
   install(FILES "${generated}/veltrisa.6.gz" DESTINATION share/man/man6 ${into})
-  install(FILES "${PROJECT_SOURCE_DIR}/README.md" DESTINATION share/doc/veltrisa ${into})
+  # The README with the pages it links to, in the same folders, so that its
+  # links lead somewhere where it is read too.
+  install(FILES "${PROJECT_SOURCE_DIR}/README.md" "${PROJECT_SOURCE_DIR}/CONTRIBUTING.md"
+          DESTINATION share/doc/veltrisa ${into})
+  install(DIRECTORY "${PROJECT_SOURCE_DIR}/docs/" DESTINATION share/doc/veltrisa/docs ${into}
+          FILES_MATCHING PATTERN "*.md" PATTERN "*.png")
 endfunction()
 
 veltrisa_install_files(game bin share/veltrisa/images)

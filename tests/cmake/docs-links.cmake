@@ -2,8 +2,10 @@
 # and in docs/) leads to a file that is there and, after a '#', to one of
 # that page's headings, by the name GitHub gives it: lower case, spaces as
 # '-', punctuation but '-' and '_' dropped. Links out of the project
-# (http:, https:, mailto:) are not followed.
-#   cmake -DSOURCE=. -P docs-links.cmake
+# (http:, https:, mailto:) are not followed, nor those an installed copy
+# keeps elsewhere (the Debian package holds every licence in its copyright
+# file), which -DELSEWHERE=<regular expression> names.
+#   cmake -DSOURCE=. [-DELSEWHERE=...] -P docs-links.cmake
 cmake_minimum_required(VERSION 3.22)
 get_filename_component(SOURCE "${SOURCE}" ABSOLUTE)
 file(GLOB pages "${SOURCE}/*.md" "${SOURCE}/docs/*.md")
@@ -34,7 +36,7 @@ foreach(page IN LISTS pages)
   string(REGEX MATCHALL "${mark}[^)${mark}]*\\)" links "${text}")
   foreach(link IN LISTS links)
     string(REGEX REPLACE "^${mark}(.*)\\)$" "\\1" target "${link}")
-    if(target MATCHES "^(https?|mailto):")
+    if(target MATCHES "^(https?|mailto):" OR (DEFINED ELSEWHERE AND target MATCHES "${ELSEWHERE}"))
       continue()
     endif()
     math(EXPR count "${count} + 1")

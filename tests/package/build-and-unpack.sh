@@ -62,6 +62,10 @@ grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/
 for licence in Zlib CC-BY-4.0 bitstream-vera "Expat or public-domain" Expat public-domain; do
     grep -qx "License: $licence" "$doc/copyright" || fail "the copyright file lacks the $licence licence"
 done
+# The README's links lead to the installed pages; its licence links to the
+# copyright file's texts.
+cmake "-DSOURCE=$doc" '-DELSEWHERE=^LICENSES?(/|$)' -P "$source_dir/tests/cmake/docs-links.cmake" ||
+    fail "a link in usr/share/doc/veltrisa leads nowhere"
 version="$(field Version)"
 zcat "$doc/changelog.gz" | head -n 1 | grep -qF "veltrisa ($version) " ||
     fail "changelog.gz does not start with version $version"
