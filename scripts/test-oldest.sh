@@ -14,7 +14,16 @@ if [ -z "$archive" ] || [ ! -f "$archive" ]; then
     exit 0
 fi
 
-scripts/install-packages.sh g++-11 xz-utils
+scripts/install-packages.sh xz-utils
+# Debian 12 and Ubuntu 22.04 have g++ 11; Debian 13 no longer does, and
+# there the leg can only say so.
+status=0
+scripts/install-packages.sh g++-11 || status=$?
+if [ "$status" -eq 3 ]; then
+    echo "oldest toolchain leg skipped: this system has no g++-11 package (Debian 12 and Ubuntu 22.04 have it)"
+    exit 0
+fi
+[ "$status" -eq 0 ] || exit "$status"
 
 cmake_root="build-oldest/cmake"
 if [ ! -x "$cmake_root/bin/cmake" ]; then

@@ -164,10 +164,11 @@ leg_oldest() {
 leg_web() {
     # The desktop build makes the frames the browsers must show; the web
     # build reaches the cache through Emscripten's own compiler wrapper,
-    # which puts ccache before the clang that emcc runs.
+    # which puts ccache before the clang that emcc runs (by its full path:
+    # newer Emscripten starts it without searching PATH).
     install_test_build_packages
     configure_and_build test veltrisa_browser_frames
-    CMAKE_C_COMPILER_LAUNCHER= CMAKE_CXX_COMPILER_LAUNCHER= EM_COMPILER_WRAPPER=ccache \
+    CMAKE_C_COMPILER_LAUNCHER= CMAKE_CXX_COMPILER_LAUNCHER= EM_COMPILER_WRAPPER="$(command -v ccache)" \
         scripts/test-web.sh build-test
 }
 

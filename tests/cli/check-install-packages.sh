@@ -1,21 +1,50 @@
 #!/usr/bin/env bash
-# scripts/install-packages.sh on a system without apt: one line naming the
-# Debian packages it was asked for, status 1, never a shell error. The
-# system is faked by a PATH that holds only the few commands the script
-# may use besides apt's. Usage: check-install-packages.sh SCRIPT
+# scripts/install-packages.sh where it cannot install what it is asked for,
+# each case in one line and never a shell error:
+#  - a system without apt: the Debian packages asked for, status 1;
+#  - apt that has no such package (it takes the name as a pattern, matches
+#    nothing and succeeds): the package named, status 3.
+# The system is faked by a PATH that holds only the few commands the script
+# may use, and fake apt-get, dpkg-query and sudo where apt is there.
+# Usage: check-install-packages.sh SCRIPT
 set -uo pipefail
 script="$1"
-bin="$(mktemp -d)"
-trap 'rm -rf "$bin"' EXIT
-for tool in bash env grep id echo; do
-    found="$(command -v "$tool")" && ln -s "$found" "$bin/$tool"
-done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+failed=0
 
-err="$(PATH="$bin" "$bin/bash" "$script" cmake libsfml-dev 2>&1 >/dev/null)"
-status=$?
-expected="install-packages.sh installs only with apt (Debian, Ubuntu); install your system's packages for these Debian ones: cmake libsfml-dev"
-if [ "$status" -ne 1 ] || [ "$err" != "$expected" ]; then
-    printf 'FAIL: status %s, stderr:\n%s\nexpected status 1 and:\n%s\n' "$status" "$err" "$expected"
-    exit 1
-fi
-echo "ok: without apt the script says so in one line and ends with status 1"
+fake_system() {  # fake_system FOLDER WITH_APT
+    mkdir -p "$1"
+    for tool in bash env grep id echo; do
+        found="$(command -v "$tool")" && ln -s "$found" "$1/$tool"
+    done
+    if [ "$2" = yes ]; then
+        # Nothing is installed, and apt-get installs nothing without failing.
+        printf '#!%s\nexit 1\n' "$(command -v bash)" >"$1/dpkg-query"
+        printf '#!%s\nexit 0\n' "$(command -v bash)" >"$1/apt-get"
+        printf '#!%s\nexec "$@"\n' "$(command -v bash)" >"$1/sudo"
+        chmod +x "$1/dpkg-query" "$1/apt-get" "$1/sudo"
+    fi
+}
+
+check() {  # check WITH_APT EXPECTED_STATUS EXPECTED_LINE PACKAGE...
+    local with_apt="$1" expected_status="$2" expected="$3"
+    shift 3
+    local bin="$work/$with_apt"
+    fake_system "$bin" "$with_apt"
+    local err status
+    err="$(PATH="$bin" "$bin/bash" "$script" "$@" 2>&1 >/dev/null)"
+    status=$?
+    if [ "$status" -ne "$expected_status" ] || [ "$err" != "$expected" ]; then
+        printf 'FAIL (apt: %s): status %s, stderr:\n%s\nexpected status %s and:\n%s\n' \
+            "$with_apt" "$status" "$err" "$expected_status" "$expected"
+        failed=1
+    else
+        echo "ok (apt: $with_apt): status $status, $err"
+    fi
+}
+
+check no 1 "install-packages.sh installs only with apt (Debian, Ubuntu); install your system's packages for these Debian ones: cmake libsfml-dev" \
+    cmake libsfml-dev
+check yes 3 "install-packages.sh: this system's apt sources have no package named g++-11" g++-11
+exit $failed

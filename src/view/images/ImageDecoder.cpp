@@ -23,10 +23,15 @@
 #define STBI_NO_STDIO
 #define STBI_MAX_DIMENSIONS 16384
 // stb_image's own code is not ours to change: its warnings (the functions
-// this file does not call) are silenced for it alone.
+// this file does not call, and newer GCCs' guess that a PNG's transparent
+// colour could overrun its three channels, which the colour type read from
+// the header rules out) are silenced for it alone.
 #if defined(__GNUC__) || defined(__clang__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-function"
+#endif
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
 #endif
 #include <stb_image.h>
 #if defined(__GNUC__) || defined(__clang__)
