@@ -218,6 +218,8 @@ private:
     // Each animation frame is a pass of the frame loop (runFramesDue).
     static EM_BOOL animationFrame(double milliseconds, void* self) {
         auto& port = *static_cast<WebPort*>(self);
+        // The loop is asked for only once the game's client is in place.
+        if (!port.timedClient_) return EM_FALSE;
         const bool going = runFramesDue(port.pacer_, milliseconds / 1000.0, *port.timedClient_, port.canvas_, port);
         return going ? EM_TRUE : EM_FALSE;
     }
