@@ -44,12 +44,15 @@ bool WindowDriver::waitUntilDrawn(Milliseconds timeout) const {
         if (isViewable()) {
             // A window that is still being placed may hang off the screen
             // for a moment, where X cannot read it: that is not drawn yet.
-            // Nor is a window of one colour: before its first frame it shows
-            // the root's background through it, or black (Wine 10's), and
-            // no frame of the game's is one colour.
+            // Before its first frame a window shows the root's background
+            // through it, or black (Wine 10's windows); the game never shows
+            // a frame wholly black.
             try {
                 const RgbaImage frame = grab();
-                if (compareImages(RgbaImage(frame.width, frame.height, frame.at(0, 0)), frame).differingPixels > 0) {
+                const auto showsOnly = [&frame](Rgba colour) {
+                    return compareImages(RgbaImage(frame.width, frame.height, colour), frame).identical();
+                };
+                if (!showsOnly(XvfbServer::rootBackground) && !showsOnly(Rgba{0, 0, 0, 255})) {
                     return true;
                 }
             } catch (const std::runtime_error&) {
