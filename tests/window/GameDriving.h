@@ -31,6 +31,19 @@ inline bool waitForChange(const WindowDriver& window, const RgbaImage& before, M
     return waitForFrame(window, changed, timeout).has_value();
 }
 
+// The game reads the left button's level once a frame, so a second press
+// counts only once a frame has seen the button up after the first: a
+// release and a press sent between two frames read as the button held. A
+// crowned creature's crown bobs for good, so the picture keeps changing as
+// frames run; two changes after the release was sent mean that a whole
+// frame ran after it.
+inline bool framesRanAfterRelease(const WindowDriver& window) {
+    for (int change = 0; change < 2; ++change) {
+        if (!waitForChange(window, window.grab())) return false;
+    }
+    return true;
+}
+
 // F5 makes a new world everywhere but on the title, and the new board rises
 // in over the next frames: a window whose picture then changes is one whose
 // game loop still runs and still reads its input.

@@ -138,6 +138,7 @@ TEST_F(ScaledWindow, APressOnACreatureWhereItShowsEnlargedPicksIt) {
     window.click(80ms);
     ASSERT_TRUE(xh::waitForChange(window, beforeCrowning)) << "the press on the creature changed nothing";
     EXPECT_FALSE(xh::showsPanelButtons(window.grab(), gui, Scale)) << "the panel shows before the creature is selected";
+    ASSERT_TRUE(xh::framesRanAfterRelease(window)) << "the crown stood still";
     window.click(80ms);
     const std::optional<xh::RgbaImage> selected = xh::waitForFrame(
         window, [&](const xh::RgbaImage& frame) { return xh::showsPanelButtons(frame, gui, Scale); }, xh::FrameTimeout);

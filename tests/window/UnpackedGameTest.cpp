@@ -233,6 +233,7 @@ void pressOnTheFirstCreature(xh::WindowDriver& window, int scale) {
     window.movePointer(press.x, press.y);
     window.click(80ms);
     ASSERT_TRUE(xh::waitForChange(window, *atRest)) << "the press on the creature changed nothing";
+    ASSERT_TRUE(xh::framesRanAfterRelease(window)) << "the crown stood still";
     window.click(80ms);
     const std::optional<xh::RgbaImage> selected = xh::waitForFrame(
         window, [&](const xh::RgbaImage& frame) { return xh::showsPanelButtons(frame, gui, scale); }, xh::FrameTimeout);
