@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Canvas.h"
+#include "ScreenText.h"
 #include "WindowEvent.h"
 #include "WindowSettings.h"
 
@@ -25,6 +26,9 @@ public:
     virtual void take(const WindowEvent& event) = 0;
     // Runs and draws one frame; false when the game is over.
     virtual bool runAndDrawFrame(Canvas& canvas) = 0;
+    // What the last frame showed, as words, for a platform that hands it to
+    // a screen reader; none from a client that keeps no such text.
+    virtual const ScreenText* screenText() const { return nullptr; }
 
 protected:
     FrameClient() = default;
