@@ -16,8 +16,13 @@ std::int32_t toGamePixel(std::int32_t windowPixel, int scale) {
 }
 
 WindowEvent inGamePixels(WindowEvent event, int scale) {
-    event.x = toGamePixel(event.x, scale);
-    event.y = toGamePixel(event.y, scale);
+    using Kind = WindowEvent::Kind;
+    // Only the pointer's events carry window pixels: a controller's
+    // direction is a share of its full throw at every scale.
+    if (event.kind == Kind::PointerMoved || event.kind == Kind::ButtonPressed || event.kind == Kind::ButtonReleased) {
+        event.x = toGamePixel(event.x, scale);
+        event.y = toGamePixel(event.y, scale);
+    }
     return event;
 }
 

@@ -58,6 +58,12 @@ TEST(WindowScaling, PointerEventsReachTheGameInGamePixelsAndOthersPassUnchanged)
     EXPECT_EQ(key.kind, WindowEvent::Kind::KeyPressed);
     EXPECT_EQ(key.key, WindowEvent::Key::F5);
     EXPECT_TRUE(key.modifiers.shift);
+
+    // A controller's direction is no position: full throw stays full throw.
+    const WindowEvent stick =
+        inGamePixels(WindowEvent::padDirection(1, WindowEvent::PadSource::LeftStick, 100, -100), 2);
+    EXPECT_EQ(stick.x, 100);
+    EXPECT_EQ(stick.y, -100);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <thread>
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 namespace veltrisa::xharness {
 
@@ -110,15 +112,25 @@ void WindowDriver::instantClick() {
     display_->impl_->syncInput();
 }
 
+namespace {
+// X tells a held key's repeats by a release and a press stamped within a
+// millisecond of each other, and SFML 2.5 takes such a pair as a repeat
+// whatever the two keys are, dropping the release. A player's next press
+// comes long after that; so does the harness's.
+void settleAfterRelease() { std::this_thread::sleep_for(Milliseconds(5)); }
+
+KeyCode keycodeOf(Display* display, const char* name) {
+    const KeySym keysym = XStringToKeysym(name);
+    if (keysym == NoSymbol) throw std::invalid_argument(std::string("unknown key name ") + name);
+    const KeyCode keycode = XKeysymToKeycode(display, keysym);
+    if (keycode == 0) throw std::invalid_argument(std::string("key ") + name + " is not on the keyboard map");
+    return keycode;
+}
+}  // namespace
+
 void WindowDriver::pressKey(const std::string& keyName, const std::vector<Modifier>& modifiers) {
     const auto& impl = *display_->impl_;
-    auto keycodeOf = [&impl](const char* name) {
-        const KeySym keysym = XStringToKeysym(name);
-        if (keysym == NoSymbol) throw std::invalid_argument(std::string("unknown key name ") + name);
-        const KeyCode keycode = XKeysymToKeycode(impl.display, keysym);
-        if (keycode == 0) throw std::invalid_argument(std::string("key ") + name + " is not on the keyboard map");
-        return keycode;
-    };
+    const auto keycodeOf = [&impl](const char* name) { return xharness::keycodeOf(impl.display, name); };
     std::vector<KeyCode> held;
     for (const Modifier modifier : modifiers) {
         switch (modifier) {
@@ -140,6 +152,30 @@ void WindowDriver::pressKey(const std::string& keyName, const std::vector<Modifi
         XTestFakeKeyEvent(impl.display, *modifier, False, CurrentTime);
         impl.syncInput();
     }
+    settleAfterRelease();
+}
+
+void WindowDriver::holdKey(const std::string& keyName) {
+    const auto& impl = *display_->impl_;
+    XTestFakeKeyEvent(impl.display, keycodeOf(impl.display, keyName.c_str()), True, CurrentTime);
+    impl.syncInput();
+}
+
+void WindowDriver::releaseKey(const std::string& keyName) {
+    const auto& impl = *display_->impl_;
+    XTestFakeKeyEvent(impl.display, keycodeOf(impl.display, keyName.c_str()), False, CurrentTime);
+    impl.syncInput();
+    settleAfterRelease();
+}
+
+bool WindowDriver::numLockOn() const {
+    Display* display = display_->impl_->display;
+    XkbStateRec state;
+    if (XkbGetState(display, XkbUseCoreKbd, &state) != Success) {
+        throw std::runtime_error("cannot read the keyboard's state");
+    }
+    const unsigned int numLock = XkbKeysymToModifiers(display, XK_Num_Lock);
+    return numLock != 0 && (state.locked_mods & numLock) != 0;
 }
 
 void WindowDriver::requestClose() {

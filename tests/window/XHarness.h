@@ -242,6 +242,12 @@ public:
     // keyName is an X keysym name ("F5", "Escape", "a"); the modifiers are
     // held around it. Throws std::invalid_argument for an unknown name.
     void pressKey(const std::string& keyName, const std::vector<Modifier>& modifiers = {});
+    // A key held down until released, as a player holds an arrow; the
+    // server repeats it meanwhile at its own rate, as a desktop does.
+    void holdKey(const std::string& keyName);
+    void releaseKey(const std::string& keyName);
+    // Whether the keyboard's NumLock is on; pressKey("Num_Lock") turns it.
+    bool numLockOn() const;
 
     // What a window manager sends for the close button: WM_PROTOCOLS with
     // WM_DELETE_WINDOW.

@@ -254,6 +254,86 @@ TEST_F(EchoWindowTest, ClicksKeysAndCloseRequestArriveInOrder) {
     EXPECT_EQ(seen, expected);
 }
 
+// What the desktop backend makes of real keys on X, on the SFML this build
+// uses: every key the game reads by its name, and the keypad's 8, 2, 4 and 6
+// and Enter as the arrows and Enter whether NumLock is off or on. Each
+// press comes with its release.
+TEST_F(EchoWindowTest, KeysArriveAsTheGameNamesThemWithNumLockOffAndOn) {
+    WindowDriver& window = session->window();
+    window.focus();
+    struct Typed {
+        const char* keysym;
+        const char* name;
+    };
+    const Typed numLockOff[] = {
+        {"Up", "Up"},         {"Down", "Down"},
+        {"Left", "Left"},     {"Right", "Right"},
+        {"KP_Up", "Up"},      {"KP_Down", "Down"},
+        {"KP_Left", "Left"},  {"KP_Right", "Right"},
+        {"Return", "Enter"},  {"KP_Enter", "Enter"},
+        {"space", "Space"},   {"Escape", "Escape"},
+        {"1", "1"},           {"2", "2"},
+        {"3", "3"},           {"4", "4"},
+        {"5", "5"},           {"6", "other"},
+        {"n", "N"},           {"F5", "F5"},
+        {"KP_Home", "other"}, {"KP_Begin", "other"},
+        {"m", "other"},
+    };
+    const Typed numLockOn[] = {
+        {"KP_8", "Up"}, {"KP_2", "Down"}, {"KP_4", "Left"}, {"KP_6", "Right"}, {"KP_Enter", "Enter"}, {"KP_5", "other"},
+    };
+    std::vector<std::string> expected;
+    const auto type = [&](const Typed& key) {
+        window.pressKey(key.keysym);
+        expected.push_back(std::string("key ") + key.name + " shift=0 control=0 alt=0");
+        expected.push_back(std::string("key-up ") + key.name);
+    };
+    ASSERT_FALSE(window.numLockOn()) << "the server started with NumLock on";
+    for (const Typed& key : numLockOff) type(key);
+    type({"Num_Lock", "other"});
+    ASSERT_TRUE(window.numLockOn());
+    for (const Typed& key : numLockOn) type(key);
+    window.requestClose();
+
+    const std::optional<ExitStatus> status = session->process().waitForExit(10s);
+    ASSERT_TRUE(status.has_value());
+    EXPECT_TRUE(status->exitedWith(0)) << status->describe();
+    std::vector<std::string> seen;
+    for (const auto& line : linesOf(session->process().log())) {
+        if (line.rfind("key", 0) == 0) seen.push_back(line);
+    }
+    EXPECT_EQ(seen, expected);
+}
+
+// A held key repeats at the server's own rate: presses one after another,
+// and one release when the key comes up, never one between the repeats.
+TEST_F(EchoWindowTest, AHeldKeyRepeatsAsPressesWithOneReleaseAtTheEnd) {
+    WindowDriver& window = session->window();
+    window.focus();
+    const auto presses = [this] {
+        int count = 0;
+        for (const auto& line : linesOf(session->process().log())) {
+            if (line.rfind("key Right ", 0) == 0) ++count;
+        }
+        return count;
+    };
+    window.holdKey("Right");
+    const auto deadline = std::chrono::steady_clock::now() + 10s;
+    while (presses() < 3 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(20ms);
+    window.releaseKey("Right");
+    ASSERT_GE(presses(), 3) << "a key held for 10 s did not repeat";
+    ASSERT_TRUE(waitForLogLine("key-up Right"));
+
+    std::vector<std::string> keyLines;
+    for (const auto& line : linesOf(session->process().log())) {
+        if (line.rfind("key", 0) == 0) keyLines.push_back(line);
+    }
+    ASSERT_FALSE(keyLines.empty());
+    EXPECT_EQ(keyLines.back(), "key-up Right");
+    keyLines.pop_back();
+    for (const auto& line : keyLines) EXPECT_EQ(line, "key Right shift=0 control=0 alt=0");
+}
+
 // ----------------------------------------------------------------- images ---
 
 TEST(CompareImagesTest, CountsAndLocatesDifferingPixels) {

@@ -16,16 +16,16 @@ WindowEvent::Button buttonOf(sf::Mouse::Button button) {
     }
 }
 
-WindowEvent keyEventOf(const sf::Event::KeyEvent& key) {
-    const WindowEvent::Key code = key.code == sf::Keyboard::F5 ? WindowEvent::Key::F5 : WindowEvent::Key::Other;
-    return WindowEvent::keyPressed(code, {key.shift, key.control, key.alt, key.system});
-}
+KeyModifiers modifiersOf(const sf::Event::KeyEvent& key) { return {key.shift, key.control, key.alt, key.system}; }
+}  // namespace
 
-// The game's view of one SFML event; false for the events it has no use for.
-bool translate(const sf::Event& event, WindowEvent& out) {
+bool translateEvent(const sf::Event& event, PadEvents& pads, WindowEvent& out) {
     switch (event.type) {
         case sf::Event::Closed: out = WindowEvent::closeRequested(); return true;
-        case sf::Event::KeyPressed: out = keyEventOf(event.key); return true;
+        case sf::Event::KeyPressed:
+            out = WindowEvent::keyPressed(keyOf(event.key.code), modifiersOf(event.key));
+            return true;
+        case sf::Event::KeyReleased: out = WindowEvent::keyReleased(keyOf(event.key.code)); return true;
         case sf::Event::MouseMoved: out = WindowEvent::pointerMoved(event.mouseMove.x, event.mouseMove.y); return true;
         case sf::Event::MouseButtonPressed:
             out = WindowEvent::buttonPressed(buttonOf(event.mouseButton.button), event.mouseButton.x,
@@ -35,12 +35,19 @@ bool translate(const sf::Event& event, WindowEvent& out) {
             out = WindowEvent::buttonReleased(buttonOf(event.mouseButton.button), event.mouseButton.x,
                                               event.mouseButton.y);
             return true;
+        case sf::Event::JoystickButtonPressed:
+        case sf::Event::JoystickButtonReleased:
+            return pads.button(event.joystickButton.joystickId, event.joystickButton.button,
+                               event.type == sf::Event::JoystickButtonPressed, out);
+        case sf::Event::JoystickMoved:
+            return pads.moved(event.joystickMove.joystickId, event.joystickMove.axis, event.joystickMove.position, out);
+        case sf::Event::JoystickConnected: pads.connected(event.joystickConnect.joystickId); return false;
+        case sf::Event::JoystickDisconnected: return pads.disconnected(event.joystickConnect.joystickId, out);
         case sf::Event::LostFocus: out = WindowEvent::focusLost(); return true;
         case sf::Event::GainedFocus: out = WindowEvent::focusGained(); return true;
         default: return false;
     }
 }
-}  // namespace
 
 void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     sf::ContextSettings context;
@@ -56,10 +63,10 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     // No frame-rate limit of SFML's: the port's loop keeps the game's pace.
 }
 
-bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
+bool pollWindowEvent(sf::Window& window, PadEvents& pads, WindowEvent& event) {
     sf::Event raw;
     while (window.pollEvent(raw)) {
-        if (translate(raw, event)) {
+        if (translateEvent(raw, pads, event)) {
             return true;
         }
     }

@@ -15,21 +15,32 @@ WindowEvent::Button buttonOf(sf::Mouse::Button button) {
         default: return WindowEvent::Button::Other;
     }
 }
+}  // namespace
 
-// The game's view of one SFML event; false for the events it has no use for.
-bool translate(const sf::Event& event, WindowEvent& out) {
+bool translateEvent(const sf::Event& event, PadEvents& pads, WindowEvent& out) {
     if (event.is<sf::Event::Closed>()) {
         out = WindowEvent::closeRequested();
     } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
-        const WindowEvent::Key code =
-            key->code == sf::Keyboard::Key::F5 ? WindowEvent::Key::F5 : WindowEvent::Key::Other;
-        out = WindowEvent::keyPressed(code, {key->shift, key->control, key->alt, key->system});
+        out = WindowEvent::keyPressed(keyOf(key->code), {key->shift, key->control, key->alt, key->system});
+    } else if (const auto* released = event.getIf<sf::Event::KeyReleased>()) {
+        out = WindowEvent::keyReleased(keyOf(released->code));
     } else if (const auto* moved = event.getIf<sf::Event::MouseMoved>()) {
         out = WindowEvent::pointerMoved(moved->position.x, moved->position.y);
     } else if (const auto* pressed = event.getIf<sf::Event::MouseButtonPressed>()) {
         out = WindowEvent::buttonPressed(buttonOf(pressed->button), pressed->position.x, pressed->position.y);
-    } else if (const auto* released = event.getIf<sf::Event::MouseButtonReleased>()) {
-        out = WindowEvent::buttonReleased(buttonOf(released->button), released->position.x, released->position.y);
+    } else if (const auto* up = event.getIf<sf::Event::MouseButtonReleased>()) {
+        out = WindowEvent::buttonReleased(buttonOf(up->button), up->position.x, up->position.y);
+    } else if (const auto* padDown = event.getIf<sf::Event::JoystickButtonPressed>()) {
+        return pads.button(padDown->joystickId, padDown->button, true, out);
+    } else if (const auto* padUp = event.getIf<sf::Event::JoystickButtonReleased>()) {
+        return pads.button(padUp->joystickId, padUp->button, false, out);
+    } else if (const auto* axis = event.getIf<sf::Event::JoystickMoved>()) {
+        return pads.moved(axis->joystickId, axis->axis, axis->position, out);
+    } else if (const auto* plugged = event.getIf<sf::Event::JoystickConnected>()) {
+        pads.connected(plugged->joystickId);
+        return false;
+    } else if (const auto* gone = event.getIf<sf::Event::JoystickDisconnected>()) {
+        return pads.disconnected(gone->joystickId, out);
     } else if (event.is<sf::Event::FocusLost>()) {
         out = WindowEvent::focusLost();
     } else if (event.is<sf::Event::FocusGained>()) {
@@ -39,7 +50,6 @@ bool translate(const sf::Event& event, WindowEvent& out) {
     }
     return true;
 }
-}  // namespace
 
 void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     sf::ContextSettings context;
@@ -56,9 +66,9 @@ void openWindow(sf::RenderWindow& window, const WindowSettings& settings) {
     // No frame-rate limit of SFML's: the port's loop keeps the game's pace.
 }
 
-bool pollWindowEvent(sf::Window& window, WindowEvent& event) {
+bool pollWindowEvent(sf::Window& window, PadEvents& pads, WindowEvent& event) {
     while (const std::optional<sf::Event> raw = window.pollEvent()) {
-        if (translate(*raw, event)) {
+        if (translateEvent(*raw, pads, event)) {
             return true;
         }
     }

@@ -39,6 +39,10 @@ public:
             }
         }
         sfml::openWindow(window_, windowSettingsAt(settings, scale_));
+        // A held arrow moves the cursor at the system's own repeat rate:
+        // each repeat is another key press (SFML's default, said here since
+        // the game relies on it).
+        window_.setKeyRepeatEnabled(true);
         canvas_.setTarget(scale_ > 1 ? static_cast<sf::RenderTarget*>(&picture_) : &window_);
         return window_.isOpen();
     }
@@ -66,7 +70,7 @@ public:
             // Every pending event is taken each frame: motion events pile
             // up fast, and a close or an F5 must never wait behind them.
             WindowEvent event;
-            while (sfml::pollWindowEvent(window_, event)) {
+            while (sfml::pollWindowEvent(window_, pads_, event)) {
                 client.take(inGamePixels(event, scale_));
             }
             going = runFramesDue(pacer, now(), client, canvas_, *this);
@@ -96,6 +100,8 @@ private:
     int scale_ = 1;
     unsigned framesPerSecond_ = 0;
     sf::RenderWindow window_;
+    // Each controller's last stick and D-pad positions, across frames.
+    sfml::PadEvents pads_;
     // The frame at game size, made only when the window is enlarged.
     sf::RenderTexture picture_;
     sfml::SfmlCanvas canvas_;

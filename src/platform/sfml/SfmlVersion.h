@@ -10,8 +10,10 @@
 #include <SFML/Graphics/RenderTexture.hpp>
 #include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Graphics/Texture.hpp>
+#include <SFML/Window/Event.hpp>
 
 #include "platform/Port.h"
+#include "platform/sfml/SfmlInput.h"
 
 namespace veltrisa::sfml {
 
@@ -19,9 +21,14 @@ namespace veltrisa::sfml {
 // included, in the middle of the desktop.
 void openWindow(sf::RenderWindow& window, const WindowSettings& settings);
 
+// The game's view of one SFML event; false for the events it has no use
+// for. Positions are in window pixels. `pads` keeps each controller's
+// sources between events.
+bool translateEvent(const sf::Event& event, PadEvents& pads, WindowEvent& out);
+
 // Takes pending events off the window until one the game reads; false when
-// none is left. Positions are in window pixels.
-bool pollWindowEvent(sf::Window& window, WindowEvent& event);
+// none is left.
+bool pollWindowEvent(sf::Window& window, PadEvents& pads, WindowEvent& event);
 
 DisplaySize desktopSize();
 
