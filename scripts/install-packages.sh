@@ -6,6 +6,9 @@
 # A package that this system's apt sources do not have (g++-11 on Debian
 # 13) is named in one line too, with status 3, so that a caller can tell
 # it from a failed install.
+# When another apt or dpkg holds the package locks (a desktop's automatic
+# updates often do), it says so in one line and waits for them, up to ten
+# minutes.
 set -euo pipefail
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
@@ -28,10 +31,36 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
+
+# apt waits for dpkg's locks itself (DPkg::Lock::Timeout), silently, but
+# apt-get update does not wait for the package lists' lock: so the locks
+# are watched here first, in /proc/locks, where any user sees them. Where
+# they are comes from apt's own settings.
+lists=/var/lib/apt/lists/ status=/var/lib/dpkg/status
+eval "$(apt-config shell lists Dir::State::lists/d status Dir::State::status/f 2>/dev/null)"
+locks=("${status%/*}/lock-frontend" "${status%/*}/lock" "${lists%/}/lock")
+lock_holder() {  # the process that holds one of the locks, if any
+    local inodes
+    inodes="$(stat -c %i "${locks[@]}" 2>/dev/null | tr '\n' '|')" || true
+    [ -n "$inodes" ] || return 0
+    awk -v inodes="^(${inodes%|})\$" '{ for (i = 3; i <= NF; i++) {
+        if (split($i, id, ":") == 3 && id[3] ~ inodes) { print $(i - 1); exit } } }' /proc/locks 2>/dev/null || true
+}
+timeout=600
+for ((waited = 0; waited < timeout; waited++)); do
+    holder="$(lock_holder)"
+    [ -n "$holder" ] || break
+    [ "$waited" -gt 0 ] ||
+        echo "Waiting for process $holder ($(ps -o comm= -p "$holder" 2>/dev/null || true)) to let go of apt's lock, up to $((timeout / 60)) minutes"
+    sleep 1
+done
+wait_for_lock=(-o "DPkg::Lock::Timeout=$timeout")
+
+"${as_root[@]}" apt-get "${wait_for_lock[@]}" update -qq
 # Through env, since sudo keeps no variable of the caller's: apt's
 # installers then ask no questions.
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"
 
 # apt takes a name it has no package for as a pattern, and may then
 # install nothing and still succeed.
