@@ -40,11 +40,15 @@ lists=/var/lib/apt/lists/ status=/var/lib/dpkg/status
 eval "$(apt-config shell lists Dir::State::lists/d status Dir::State::status/f 2>/dev/null)"
 locks=("${status%/*}/lock-frontend" "${status%/*}/lock" "${lists%/}/lock")
 lock_holder() {  # the process that holds one of the locks, if any
-    local inodes
-    inodes="$(stat -c %i "${locks[@]}" 2>/dev/null | tr '\n' '|')" || true
-    [ -n "$inodes" ] || return 0
-    awk -v inodes="^(${inodes%|})\$" '{ for (i = 3; i <= NF; i++) {
-        if (split($i, id, ":") == 3 && id[3] ~ inodes) { print $(i - 1); exit } } }' /proc/locks 2>/dev/null || true
+    # /proc/locks names a file as major:minor:inode of its device, the
+    # numbers in hex; stat gives the device as one number.
+    local device inode ids=()
+    while read -r device inode; do
+        ids+=("$(printf '%02x:%02x:%d' $(((device >> 8) & 0xfff)) $(((device & 0xff) | ((device >> 12) & 0xfff00))) "$inode")")
+    done < <(stat -c '%d %i' "${locks[@]}" 2>/dev/null)
+    [ ${#ids[@]} -gt 0 ] || return 0
+    awk -v ids=" ${ids[*]} " '{ for (i = 3; i <= NF; i++) if (index(ids, " " $i " ")) { print $(i - 1); exit } }' \
+        /proc/locks 2>/dev/null || true
 }
 timeout=600
 for ((waited = 0; waited < timeout; waited++)); do

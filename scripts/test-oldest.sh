@@ -5,7 +5,7 @@
 # a .tar.xz; scripts/leg-archive.sh says where to get it and checks it);
 # it is unpacked once into build-oldest/cmake and kept. The game and its
 # tests build in build-oldest/game through the oldest preset; the package
-# and the soak stay with the test build.
+# and the window soak stay with the test build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

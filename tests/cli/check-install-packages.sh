@@ -18,7 +18,7 @@ failed=0
 
 fake_system() {  # fake_system FOLDER WITH_APT
     mkdir -p "$1"
-    for tool in bash env grep id echo stat tr awk sleep ps; do
+    for tool in bash env grep id echo stat awk sleep ps; do
         found="$(command -v "$tool")" && ln -s "$found" "$1/$tool"
     done
     if [ "$2" = yes ]; then
