@@ -163,9 +163,9 @@ leg_sfml3-static() {
 
 leg_windows() {
     # The Linux harness that plays the zip under Wine comes from the test
-    # build.
+    # build; windows-test.sh builds it once it knows the leg runs.
     install_test_build_packages
-    configure_and_build test unpacked_game_tests
+    cmake --preset test >/dev/null
     scripts/windows-test.sh build-test
 }
 
