@@ -16,14 +16,19 @@ if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>
     exit 1
 fi
 
-installed() {
-    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
+not_installed() {  # those of the packages named that are not installed
+    local statuses package
+    # One query for all: each takes a good part of a second.
+    statuses="$(dpkg-query -W -f='${Package} ${Status}\n' "$@" 2>/dev/null)" || true
+    for package in "$@"; do
+        grep -qxF "$package install ok installed" <<<"$statuses" || echo "$package"
+    done
 }
 
 missing=()
-for package in "$@"; do
-    installed "$package" || missing+=("$package")
-done
+while read -r package; do
+    missing+=("$package")
+done < <(not_installed "$@")
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 as_root=()
@@ -69,9 +74,9 @@ wait_for_lock=(-o "DPkg::Lock::Timeout=$timeout")
 # apt takes a name it has no package for as a pattern, and may then
 # install nothing and still succeed.
 absent=()
-for package in "${missing[@]}"; do
-    installed "$package" || absent+=("$package")
-done
+while read -r package; do
+    absent+=("$package")
+done < <(not_installed "${missing[@]}")
 if [ ${#absent[@]} -gt 0 ]; then
     echo "install-packages.sh: this system's apt sources have no package named ${absent[*]}" >&2
     exit 3
