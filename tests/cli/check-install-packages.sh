@@ -5,7 +5,8 @@
 #  - apt that has no such package (it takes the name as a pattern, matches
 #    nothing and succeeds): the package named, status 3;
 #  - another process holding dpkg's lock: one line says that it waits, and
-#    apt runs only once the lock is let go.
+#    apt runs only once the lock is let go (in the fake system, and, run as
+#    root, on this system's own lock).
 # The system is faked by a PATH that holds only the few commands the script
 # may use, and fake apt-get, apt-config, dpkg-query and sudo where apt is
 # there; apt's settings put its locks in the fake system's folder.
@@ -57,19 +58,35 @@ check no 1 "install-packages.sh installs only with apt (Debian, Ubuntu); install
 check yes 3 "install-packages.sh: this system's apt sources have no package named g++-11" g++-11
 
 # dpkg's lock held for three seconds: the script waits for it, and says so.
-bin="$work/locked"
-fake_system "$bin" yes
-flock -x "$bin/dpkg/lock-frontend" bash -c "sleep 3; date +%s%N >'$work/let-go'" &
-sleep 0.5
-out="$(PATH="$bin" "$bin/bash" "$script" cmake 2>&1)"
-status=$?
-wait
-waits="$(grep -c "^Waiting for process [0-9]* (.*) to let go of apt's lock, up to 10 minutes$" <<<"$out")"
-if [ "$status" -ne 3 ] || [ "$waits" -ne 1 ] || [ ! -e "$bin/apt-ran" ] || [ "$(cat "$bin/apt-ran")" -lt "$(cat "$work/let-go")" ]; then
-    printf 'FAIL (lock held): status %s, apt ran at %s, the lock let go at %s, output:\n%s\n' \
-        "$status" "$(cat "$bin/apt-ran" 2>/dev/null)" "$(cat "$work/let-go")" "$out"
-    failed=1
+# Once in the fake system's folder; then, as root, on this system's own
+# lock, where apt's real settings put it (a lock taken with flock, which
+# the script sees as apt's own, but which no real apt waits for).
+held() {  # held NAME LOCK_FILE: one run with LOCK_FILE held
+    local name="$1" lock="$2" bin="$work/$1"
+    local out status waits
+    flock -x "$lock" bash -c "sleep 3; date +%s%N >'$work/let-go'" &
+    sleep 0.5
+    out="$(PATH="$bin" "$bin/bash" "$script" cmake 2>&1)"
+    status=$?
+    wait
+    waits="$(grep -c "^Waiting for process [0-9]* (.*) to let go of apt's lock, up to 10 minutes$" <<<"$out")"
+    if [ "$status" -ne 3 ] || [ "$waits" -ne 1 ] || [ ! -e "$bin/apt-ran" ] ||
+        [ "$(cat "$bin/apt-ran")" -lt "$(cat "$work/let-go")" ]; then
+        printf 'FAIL (%s held): status %s, apt ran at %s, the lock let go at %s, output:\n%s\n' \
+            "$lock" "$status" "$(cat "$bin/apt-ran" 2>/dev/null)" "$(cat "$work/let-go")" "$out"
+        failed=1
+    else
+        echo "ok ($lock held): one line said it waits, and apt ran after the lock was let go"
+    fi
+}
+fake_system "$work/locked" yes
+held locked "$work/locked/dpkg/lock-frontend"
+if [ "$(id -u)" -eq 0 ] && command -v apt-config >/dev/null; then
+    fake_system "$work/system-lock" yes
+    ln -sf "$(command -v apt-config)" "$work/system-lock/apt-config"
+    eval "$(apt-config shell dpkg_status Dir::State::status/f)"
+    held system-lock "${dpkg_status%/*}/lock-frontend"
 else
-    echo "ok (lock held): one line said it waits, and apt ran after the lock was let go"
+    echo "skipped: holding this system's own dpkg lock needs root and apt"
 fi
 exit $failed
