@@ -61,8 +61,8 @@ check yes 3 "install-packages.sh: this system's apt sources have no package name
 # Once in the fake system's folder; then, as root, on this system's own
 # lock, where apt's real settings put it (a lock taken with flock, which
 # the script sees as apt's own, but which no real apt waits for).
-held() {  # held NAME LOCK_FILE: one run with LOCK_FILE held
-    local name="$1" lock="$2" bin="$work/$1"
+held() {  # held FOLDER LOCK_FILE: one run in the fake system FOLDER with LOCK_FILE held
+    local lock="$2" bin="$work/$1"
     local out status waits
     flock -x "$lock" bash -c "sleep 3; date +%s%N >'$work/let-go'" &
     sleep 0.5
@@ -84,6 +84,7 @@ held locked "$work/locked/dpkg/lock-frontend"
 if [ "$(id -u)" -eq 0 ] && command -v apt-config >/dev/null; then
     fake_system "$work/system-lock" yes
     ln -sf "$(command -v apt-config)" "$work/system-lock/apt-config"
+    dpkg_status=/var/lib/dpkg/status
     eval "$(apt-config shell dpkg_status Dir::State::status/f)"
     held system-lock "${dpkg_status%/*}/lock-frontend"
 else

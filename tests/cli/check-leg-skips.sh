@@ -119,7 +119,7 @@ fi
 table() {  # the closing table's line for leg $1 in output $2
     sed -n "/^leg  *result/,\$ { /^$1 /p }" <<<"$2"
 }
-said="$(cd "$source" && VELTRISA_FUZZ_SECONDS=0 VELTRISA_SFML_SOURCES="$work/none" VELTRISA_OLDEST_CMAKE= \
+said="$(cd "$source" && VELTRISA_FUZZ_SECONDS=0 VELTRISA_SFML_SOURCES="$work/none" VELTRISA_OLDEST_CMAKE='' \
     scripts/test.sh fuzz oldest 2>&1)"
 status=$?
 fuzz="$(table fuzz "$said")" oldest="$(table oldest "$said")"
