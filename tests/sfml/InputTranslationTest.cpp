@@ -93,17 +93,35 @@ struct KeyCase {
 // off, and on Windows with NumLock on; with it off Windows sends the arrows
 // themselves. Its Enter comes as Enter everywhere.
 const KeyCase Keys[] = {
-    {SfKey::Up, Key::Up},           {SfKey::Numpad8, Key::Up},       {SfKey::Down, Key::Down},
-    {SfKey::Numpad2, Key::Down},    {SfKey::Left, Key::Left},        {SfKey::Numpad4, Key::Left},
-    {SfKey::Right, Key::Right},     {SfKey::Numpad6, Key::Right},    {SfKey::Enter, Key::Enter},
-    {SfKey::Space, Key::Space},     {SfKey::Escape, Key::Escape},    {SfKey::Num1, Key::Digit1},
-    {SfKey::Num2, Key::Digit2},     {SfKey::Num3, Key::Digit3},      {SfKey::Num4, Key::Digit4},
-    {SfKey::Num5, Key::Digit5},     {SfKey::N, Key::N},              {SfKey::F5, Key::F5},
+    {SfKey::Up, Key::Up},
+    {SfKey::Numpad8, Key::Up},
+    {SfKey::Down, Key::Down},
+    {SfKey::Numpad2, Key::Down},
+    {SfKey::Left, Key::Left},
+    {SfKey::Numpad4, Key::Left},
+    {SfKey::Right, Key::Right},
+    {SfKey::Numpad6, Key::Right},
+    {SfKey::Enter, Key::Enter},
+    {SfKey::Space, Key::Space},
+    {SfKey::Escape, Key::Escape},
+    {SfKey::Num1, Key::Digit1},
+    {SfKey::Num2, Key::Digit2},
+    {SfKey::Num3, Key::Digit3},
+    {SfKey::Num4, Key::Digit4},
+    {SfKey::Num5, Key::Digit5},
+    {SfKey::N, Key::N},
+    {SfKey::F5, Key::F5},
     // Their neighbours are no command: the keypad's diagonals and middle,
     // the next digit, the keypad's digits for panel buttons, other letters.
-    {SfKey::Numpad5, Key::Other},   {SfKey::Numpad7, Key::Other},    {SfKey::Numpad1, Key::Other},
-    {SfKey::Num6, Key::Other},      {SfKey::Num0, Key::Other},       {SfKey::Numpad3, Key::Other},
-    {SfKey::M, Key::Other},         {SfKey::F4, Key::Other},         {SfKey::Unknown, Key::Other},
+    {SfKey::Numpad5, Key::Other},
+    {SfKey::Numpad7, Key::Other},
+    {SfKey::Numpad1, Key::Other},
+    {SfKey::Num6, Key::Other},
+    {SfKey::Num0, Key::Other},
+    {SfKey::Numpad3, Key::Other},
+    {SfKey::M, Key::Other},
+    {SfKey::F4, Key::Other},
+    {SfKey::Unknown, Key::Other},
 };
 
 TEST(SfmlInput, EveryKeyPressAndReleaseNamesTheGamesKey) {
@@ -130,9 +148,9 @@ TEST(SfmlInput, ControllerButtonsFollowTheCommonLayout) {
         PadButton game;
     };
     const ButtonCase buttons[] = {
-        {0, PadButton::South},         {1, PadButton::East},   {2, PadButton::West},  {3, PadButton::North},
-        {4, PadButton::LeftShoulder},  {5, PadButton::RightShoulder},                 {6, PadButton::Select},
-        {7, PadButton::Start},         {8, PadButton::Other},  {10, PadButton::Other}, {31, PadButton::Other},
+        {0, PadButton::South},        {1, PadButton::East},          {2, PadButton::West},   {3, PadButton::North},
+        {4, PadButton::LeftShoulder}, {5, PadButton::RightShoulder}, {6, PadButton::Select}, {7, PadButton::Start},
+        {8, PadButton::Other},        {10, PadButton::Other},        {31, PadButton::Other},
     };
     sfml::PadEvents pads;
     for (const ButtonCase& c : buttons) {

@@ -5,7 +5,11 @@
 // out every world the game makes with the game's own world code, and checks
 // each screen against a picture composed on the CPU from that world's draw
 // lists: the board, the panel while a creature is selected, and the prompt
-// in white at the top left while the game asks for something.
+// in white at the top left while the game asks for something. The same game
+// is then played with the keyboard alone, the pointer away from the window:
+// the arrows (the keypad's with NumLock off and on among them) walk the
+// cursor tile, Enter, Space, the digits and Esc do the rest, and the
+// keyboard's own cursor and the panel's focus ring show on the screens.
 #include "BuiltGame.h"
 #include "WindowTestSupport.h"
 #include "XHarness.h"
@@ -127,6 +131,10 @@ struct ExpectedScreen {
     bool rangeShown = false;
     Tile rangeCentre;
     bool panelShown = false;
+    // The keyboard's look: its cursor on the cursor tile, and the ring
+    // around the panel's focused button.
+    bool keyboardLook = false;
+    int panelFocus = 0;
 };
 
 xh::RgbaImage toRgbaImage(const RgbaImage& picture) {
@@ -142,13 +150,15 @@ xh::RgbaImage toRgbaImage(const RgbaImage& picture) {
 std::vector<xh::RgbaImage> composeScreens(const ExpectedScreen& screen, const Art& art) {
     World& world = *screen.world;
     // The latch is armed whenever the test looks: every press has been released.
-    const BoardOverlay overlay{true, screen.rangeShown, screen.rangeCentre.x, screen.rangeCentre.y};
+    const BoardOverlay overlay{true, screen.rangeShown, screen.rangeCentre.x, screen.rangeCentre.y,
+                               screen.keyboardLook};
     auto board = std::make_unique<BoardDrawList>();
     drawBoard(world, overlay, 0.0F, *board);  // at time 0 the crowns sit level
     auto scene = std::make_unique<FrameScene>();
     InfoPanel::draw(screen.panelShown,
                     recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY), scene->panel,
                     scene->portrait);
+    InfoPanel::drawFocusMark(screen.panelShown && screen.keyboardLook, screen.panelFocus, scene->panelFocus);
 
     bool anyCrown = false;
     for (const SpriteDraw& d : *board) anyCrown = anyCrown || d.cell == terrainSprites.crownMarker;
@@ -268,6 +278,38 @@ protected:
         world().terrain.cursorX = t.x;
         world().terrain.cursorY = t.y;
     }
+    Tile cursor() { return Tile{world().terrain.cursorX, world().terrain.cursorY}; }
+
+    // What each action does to the world the test expects.
+    void crown(Creature& c) {
+        c.crowned = 1;
+        c.life += CrownLife;  // a dead creature's from the 0 its death left it at
+    }
+    void moveActorTo(Tile t) {
+        actor().x = t.x;
+        actor().y = t.y;
+        actor().life -= 1;
+        rebuildGrids(world().roster, world().creatures);
+    }
+    // Mating costs the actor 1 life; the offspring waits to be placed.
+    Creature mateActor() {
+        const Creature selected = actor();
+        actor().life -= 1;
+        return makeOffspring(slot(plan_->mate), selected);
+    }
+    void placeOffspring(const Creature& offspring, Tile t) {
+        ASSERT_TRUE(addCreatureCopy(world().roster, offspring, t.x, t.y));
+        actor().life -= 1;
+        rebuildGrids(world().roster, world().creatures);
+    }
+    // One blow each; the plan's victim dies of it and the actor lives.
+    void fightVictim() {
+        Creature& victim = slot(plan_->victim);
+        victim.life -= actor().traits[FightTrait];
+        actor().life -= victim.traits[FightTrait];
+        ASSERT_LT(victim.life, 1);
+        ASSERT_GE(actor().life, 1);
+    }
 
     // Waits until the window shows the expected screen, with `ink` in
     // `textArea` if given and no text anywhere else; saves the frame as the
@@ -340,8 +382,7 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     EXPECT_GT(xh::compareImages(title, *firstBoard).differingPixels, 200000U) << "the title is still there";
 
     clickTile(plan.home);
-    actor().crowned = 1;
-    actor().life += CrownLife;
+    crown(actor());
     cursorTo(plan.home);
     ASSERT_TRUE(expectScreen("crowned", std::nullopt));
 
@@ -381,26 +422,19 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     ASSERT_TRUE(select("selected"));
     ASSERT_TRUE(press(MoveButton, "move-asks-for-a-tile", false));
     clickTile(plan.moveTo);
-    actor().x = plan.moveTo.x;
-    actor().y = plan.moveTo.y;
-    actor().life -= 1;
-    rebuildGrids(world().roster, world().creatures);
+    moveActorTo(plan.moveTo);
     cursorTo(plan.moveTo);
     ASSERT_TRUE(expectScreen("moved", std::nullopt));
 
     // Mate, then place the offspring, born crowned, on the nursery tile.
     ASSERT_TRUE(select("selected-to-mate"));
-    const Creature selectedCopy = actor();
     ASSERT_TRUE(press(MateButton, "mate-asks-for-a-mate", true));
     clickTile(tileOf(slot(plan.mate)));
-    const Creature offspring = makeOffspring(slot(plan.mate), selectedCopy);
-    actor().life -= 1;
+    const Creature offspring = mateActor();
     cursorTo(tileOf(slot(plan.mate)));
     ASSERT_TRUE(expectScreen("mated-asks-for-a-place", PromptArea));
     clickTile(plan.nursery);
-    ASSERT_TRUE(addCreatureCopy(world().roster, offspring, plan.nursery.x, plan.nursery.y));
-    actor().life -= 1;
-    rebuildGrids(world().roster, world().creatures);
+    ASSERT_NO_FATAL_FAILURE(placeOffspring(offspring, plan.nursery));
     cursorTo(plan.nursery);
     screen_.rangeShown = false;
     ASSERT_TRUE(expectScreen("offspring-placed", std::nullopt));
@@ -409,10 +443,7 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     ASSERT_TRUE(select("selected-to-fight"));
     ASSERT_TRUE(press(KillButton, "kill-asks-for-a-victim", true));
     clickTile(tileOf(slot(plan.victim)));
-    slot(plan.victim).life -= actor().traits[FightTrait];
-    actor().life -= slot(plan.victim).traits[FightTrait];
-    ASSERT_LT(slot(plan.victim).life, 1);
-    ASSERT_GE(actor().life, 1);
+    ASSERT_NO_FATAL_FAILURE(fightVictim());
     cursorTo(tileOf(slot(plan.victim)));
     screen_.rangeShown = false;
     ASSERT_TRUE(expectScreen("victim-dead", std::nullopt));
@@ -421,8 +452,7 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     ASSERT_TRUE(select("selected-to-crown"));
     ASSERT_TRUE(press(CrownButton, "crown-asks-for-a-creature", false));
     clickTile(tileOf(slot(plan.victim)));
-    slot(plan.victim).crowned = 1;
-    slot(plan.victim).life += CrownLife;  // from the 0 its death left it at
+    crown(slot(plan.victim));
     cursorTo(tileOf(slot(plan.victim)));
     ASSERT_TRUE(expectScreen("victim-crowned-back", std::nullopt));
 
@@ -451,6 +481,152 @@ TEST_F(Playthrough, EveryStateAndActionShowsOnScreenAsTheWorldSays) {
     const std::optional<xh::ExitStatus> status = session_->process().waitForExit(10s);
     ASSERT_TRUE(status.has_value()) << "still running after the close request";
     EXPECT_TRUE(status->exitedWith(0)) << status->describe();
+}
+
+// The four arrows by the keys that send them: up (towards the upper right),
+// right, down, left.
+struct ArrowKeys {
+    const char* up;
+    const char* right;
+    const char* down;
+    const char* left;
+};
+constexpr ArrowKeys Arrows{"Up", "Right", "Down", "Left"};
+constexpr ArrowKeys KeypadNumLockOff{"KP_Up", "KP_Right", "KP_Down", "KP_Left"};
+constexpr ArrowKeys KeypadNumLockOn{"KP_8", "KP_6", "KP_2", "KP_4"};
+
+TEST_F(Playthrough, TheSameGameByKeyboardAloneShowsTheKeyboardsCursorAndFocus) {
+    const testing::PlayPlan& plan = *plan_;
+    screen_.world = &world();
+    const xh::RgbaImage title = xh::loadPng(xh::SourceImagesFolder + "/veltrisa.png");
+    const auto showsTitle = [&](const xh::RgbaImage& frame) { return xh::compareImages(title, frame).identical(); };
+    ASSERT_TRUE(xh::waitForFrame(window(), showsTitle, ScreenTimeout)) << "the title never showed";
+
+    // The pointer waits off the window; the keys go to the window that has
+    // the focus.
+    const xh::WindowGeometry where = window().geometry();
+    window().movePointer(-where.x, -where.y);
+    window().focus();
+    const auto key = [&](const char* name) { window().pressKey(name); };
+    // One arrow a tile, Up and Down along the board's x, Right and Left
+    // along its y.
+    const auto walkTo = [&](Tile to, const ArrowKeys& keys) {
+        while (cursor().x != to.x || cursor().y != to.y) {
+            Tile next = cursor();
+            const char* arrow = nullptr;
+            if (next.x != to.x) {
+                arrow = next.x < to.x ? keys.up : keys.down;
+                next.x += next.x < to.x ? 1 : -1;
+            } else {
+                arrow = next.y < to.y ? keys.right : keys.left;
+                next.y += next.y < to.y ? 1 : -1;
+            }
+            key(arrow);
+            cursorTo(next);
+        }
+    };
+
+    // Enter on the title: the world the test computed, the crowning prompt,
+    // and the keyboard's cursor on the first tile.
+    key("KP_Enter");
+    screen_.keyboardLook = true;
+    ASSERT_TRUE(expectScreen("title-enter-asks-for-a-crowning", PromptArea));
+
+    // A held arrow repeats and stops at the board's edge.
+    const bool towardsUp = cursor().x < BoardSize / 2;
+    window().holdKey(towardsUp ? "Up" : "Down");
+    cursorTo(Tile{towardsUp ? BoardSize - 1 : 0, cursor().y});
+    const bool reachedEdge = expectScreen("held-arrow-reaches-the-edge", PromptArea).has_value();
+    window().releaseKey(towardsUp ? "Up" : "Down");
+    ASSERT_TRUE(reachedEdge);
+
+    walkTo(plan.home, Arrows);
+    key("Return");
+    crown(actor());
+    ASSERT_TRUE(expectScreen("crowned", std::nullopt));
+
+    const auto select = [&](const std::string& step) {
+        ASSERT_EQ(cursor().x, tileOf(actor()).x);
+        ASSERT_EQ(cursor().y, tileOf(actor()).y);
+        key("space");
+        screen_.panelShown = true;
+        screen_.panelFocus = 0;  // Move has the focus whenever the panel opens
+        ASSERT_TRUE(expectScreen(step, LifeLineArea, LifeLineInk));
+    };
+    const auto panelButton = [&](const char* keyName, const std::string& step, bool rangeShown) {
+        key(keyName);
+        screen_.panelShown = false;
+        screen_.rangeShown = rangeShown;
+        screen_.rangeCentre = tileOf(actor());
+        ASSERT_TRUE(expectScreen(step, PromptArea));
+    };
+
+    // Move: Enter presses the focused button, Move.
+    ASSERT_NO_FATAL_FAILURE(select("selected"));
+    ASSERT_NO_FATAL_FAILURE(panelButton("Return", "enter-on-move-asks-for-a-tile", false));
+    walkTo(plan.moveTo, KeypadNumLockOff);
+    key("Return");
+    moveActorTo(plan.moveTo);
+    ASSERT_TRUE(expectScreen("moved", std::nullopt));
+
+    // Mate by its number, then place the offspring. Esc leaves the question
+    // of its tile as it is: the arrow after it still walks the cursor under
+    // the same prompt.
+    ASSERT_NO_FATAL_FAILURE(select("selected-to-mate"));
+    ASSERT_NO_FATAL_FAILURE(panelButton("2", "2-asks-for-a-mate", true));
+    walkTo(tileOf(slot(plan.mate)), Arrows);
+    key("Return");
+    const Creature offspring = mateActor();
+    ASSERT_TRUE(expectScreen("mated-asks-for-a-place", PromptArea));
+    key("Escape");
+    key("Num_Lock");  // the keypad's digits from here on
+    ASSERT_TRUE(window().numLockOn());
+    walkTo(plan.nursery, KeypadNumLockOn);
+    ASSERT_TRUE(expectScreen("escape-leaves-the-offspring-waiting", PromptArea));
+    key("Return");
+    ASSERT_NO_FATAL_FAILURE(placeOffspring(offspring, plan.nursery));
+    screen_.rangeShown = false;
+    ASSERT_TRUE(expectScreen("offspring-placed", std::nullopt));
+
+    // Kill: the focus walks right to it, and Enter presses it.
+    walkTo(tileOf(actor()), Arrows);
+    ASSERT_NO_FATAL_FAILURE(select("selected-to-fight"));
+    key("Right");
+    key("Right");
+    screen_.panelFocus = 2;
+    ASSERT_TRUE(expectScreen("focus-on-kill", LifeLineArea, LifeLineInk));
+    ASSERT_NO_FATAL_FAILURE(panelButton("Return", "enter-on-kill-asks-for-a-victim", true));
+    walkTo(tileOf(slot(plan.victim)), Arrows);
+    key("Return");
+    ASSERT_NO_FATAL_FAILURE(fightVictim());
+    screen_.rangeShown = false;
+    ASSERT_TRUE(expectScreen("victim-dead", std::nullopt));
+
+    // Crown by its number: the dead victim comes back, crowned.
+    walkTo(tileOf(actor()), Arrows);
+    ASSERT_NO_FATAL_FAILURE(select("selected-to-crown"));
+    ASSERT_NO_FATAL_FAILURE(panelButton("4", "4-asks-for-a-creature", false));
+    walkTo(tileOf(slot(plan.victim)), Arrows);
+    key("Return");
+    crown(slot(plan.victim));
+    ASSERT_TRUE(expectScreen("victim-crowned-back", std::nullopt));
+
+    // Esc closes the panel.
+    walkTo(tileOf(actor()), Arrows);
+    ASSERT_NO_FATAL_FAILURE(select("selected-again"));
+    key("Escape");
+    screen_.panelShown = false;
+    const auto beforeNewWorld = expectScreen("escape-closes-the-panel", std::nullopt);
+    ASSERT_TRUE(beforeNewWorld);
+
+    // N: the next world of the same seed rises in.
+    key("n");
+    startNewWorld(world(), *worlds_.random);
+    riseIntoPlace(world());
+    const auto newWorld = expectScreen("new-world-after-N", std::nullopt);
+    ASSERT_TRUE(newWorld);
+    EXPECT_GT(xh::compareImages(*beforeNewWorld, *newWorld).differingPixels, 20000U)
+        << "the board hardly changed after N";
 }
 
 }  // namespace
