@@ -14,9 +14,9 @@ rm -rf "$work"
 mkdir -p "$work/one" "$work/two" "$work/other"
 fail() { echo "FAIL: $*"; status=1; }
 
-echo "not a real archive" >"$work/one/sfml-9.9.9.tar.xz"
-cp "$work/one/sfml-9.9.9.tar.xz" "$work/two/"
-echo "another archive" >"$work/other/sfml-9.9.9.tar.xz"
+echo "not a real archive" >"$work/one/sfml-stand-in.tar.xz"
+cp "$work/one/sfml-stand-in.tar.xz" "$work/two/"
+echo "another archive" >"$work/other/sfml-stand-in.tar.xz"
 printf 'set(CMAKE_C_COMPILER cc)\nset(CMAKE_CXX_COMPILER c++)\n' >"$work/one/toolchain.cmake"
 cp "$work/one/toolchain.cmake" "$work/two/"
 printf 'set(CMAKE_C_COMPILER cc)\nset(CMAKE_CXX_COMPILER c++)\nset(CMAKE_SYSTEM_NAME Windows)\n' \
@@ -31,23 +31,23 @@ key() {  # [VARIABLE=VALUE...] -- archive arguments...
     shift
     env -u CFLAGS -u CXXFLAGS -u LDFLAGS -u CC -u CXX ${variables[@]+"${variables[@]}"} "$build_sfml" --key "$@"
 }
-base="$(key -- "$work/one/sfml-9.9.9.tar.xz" --toolchain "$work/one/toolchain.cmake" -DCMAKE_FIND_ROOT_PATH=@SOURCE@)"
+base="$(key -- "$work/one/sfml-stand-in.tar.xz" --toolchain "$work/one/toolchain.cmake" -DCMAKE_FIND_ROOT_PATH=@SOURCE@)"
 case "$base" in
-sfml-9.9.9-[0-9a-f]*) ;;
+sfml-stand-in-[0-9a-f]*) ;;
 *) fail "the kept name '$base' is not the archive's name and a key" ;;
 esac
 
 # what | environment | archive and arguments, from the work folder | same: the
 # base's key, or another
 cases=(
-    "the toolchain file at another path|-|two/sfml-9.9.9.tar.xz --toolchain two/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|same"
-    "the toolchain file named by CMAKE_TOOLCHAIN_FILE|-|one/sfml-9.9.9.tar.xz -DCMAKE_TOOLCHAIN_FILE=two/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|same"
-    "another toolchain file's text|-|one/sfml-9.9.9.tar.xz --toolchain other/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
-    "another archive's bytes|-|other/sfml-9.9.9.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
-    "another argument|-|one/sfml-9.9.9.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@ -DBUILD_SHARED_LIBS=OFF|another"
-    "CFLAGS|CFLAGS=-O1|one/sfml-9.9.9.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
-    "CXXFLAGS|CXXFLAGS=-O1|one/sfml-9.9.9.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
-    "LDFLAGS|LDFLAGS=-s|one/sfml-9.9.9.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
+    "the toolchain file at another path|-|two/sfml-stand-in.tar.xz --toolchain two/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|same"
+    "the toolchain file named by CMAKE_TOOLCHAIN_FILE|-|one/sfml-stand-in.tar.xz -DCMAKE_TOOLCHAIN_FILE=two/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|same"
+    "another toolchain file's text|-|one/sfml-stand-in.tar.xz --toolchain other/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
+    "another archive's bytes|-|other/sfml-stand-in.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
+    "another argument|-|one/sfml-stand-in.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@ -DBUILD_SHARED_LIBS=OFF|another"
+    "CFLAGS|CFLAGS=-O1|one/sfml-stand-in.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
+    "CXXFLAGS|CXXFLAGS=-O1|one/sfml-stand-in.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
+    "LDFLAGS|LDFLAGS=-s|one/sfml-stand-in.tar.xz --toolchain one/toolchain.cmake -DCMAKE_FIND_ROOT_PATH=@SOURCE@|another"
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r what variable arguments expected <<<"$entry"
@@ -66,21 +66,21 @@ done
 # (or, without one, by its folder's time); the run itself uses the first.
 cache="$work/cache/sfml"
 mkdir -p "$cache"
-used="$(key -- "$work/one/sfml-9.9.9.tar.xz")"
+used="$(key -- "$work/one/sfml-stand-in.tar.xz")"
 fake_key() { printf '%024x' "$1"; }
 # name | days | stamped | stays
 builds=(
     "$used|60|yes|stays"
-    "sfml-9.9.9-$(fake_key 1)|1|yes|stays"
-    "sfml-9.9.9-$(fake_key 2)|2|yes|stays"
-    "sfml-9.9.9-$(fake_key 3)|3|no|stays"
-    "sfml-9.9.9-$(fake_key 4)|4|yes|goes"
-    "sfml-9.9.9-$(fake_key 5)|5|yes|goes"
-    "sfml-8.8.8-$(fake_key 6)|29|yes|stays"
-    "sfml-8.8.8-$(fake_key 7)|31|yes|goes"
-    "sfml-8.8.8-$(fake_key 8)|40|no|goes"
-    "sfml-8.8.8-$(fake_key 9)|1|yes|stays"
-    "sfml-8.8.8-$(fake_key 10)|90|yes|held"
+    "sfml-stand-in-$(fake_key 1)|1|yes|stays"
+    "sfml-stand-in-$(fake_key 2)|2|yes|stays"
+    "sfml-stand-in-$(fake_key 3)|3|no|stays"
+    "sfml-stand-in-$(fake_key 4)|4|yes|goes"
+    "sfml-stand-in-$(fake_key 5)|5|yes|goes"
+    "sfml-another-$(fake_key 6)|29|yes|stays"
+    "sfml-another-$(fake_key 7)|31|yes|goes"
+    "sfml-another-$(fake_key 8)|40|no|goes"
+    "sfml-another-$(fake_key 9)|1|yes|stays"
+    "sfml-another-$(fake_key 10)|90|yes|held"
 )
 for entry in "${builds[@]}"; do
     IFS='|' read -r name days stamped _ <<<"$entry"
@@ -92,13 +92,13 @@ for entry in "${builds[@]}"; do
         touch -d "-$days days" "$cache/$name"
     fi
 done
-held="sfml-8.8.8-$(fake_key 10)"
+held="sfml-another-$(fake_key 10)"
 touch "$cache/$held.lock"
 flock "$cache/$held.lock" sleep 60 &
 holder=$!
 sleep 0.5
 output="$(env -u CFLAGS -u CXXFLAGS -u LDFLAGS -u CC -u CXX VELTRISA_CACHE="$work/cache" \
-    "$build_sfml" "$work/one/sfml-9.9.9.tar.xz" "$work/clone" 2>&1)" || fail "the run with its build kept failed: $output"
+    "$build_sfml" "$work/one/sfml-stand-in.tar.xz" "$work/clone" 2>&1)" || fail "the run with its build kept failed: $output"
 kill "$holder"
 wait "$holder" 2>/dev/null
 grep -qF "already built" <<<"$output" || fail "the run built SFML again: $output"
