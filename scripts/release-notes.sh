@@ -10,6 +10,7 @@ set -euo pipefail
 [ $# -ge 8 ] || { echo "usage: $0 VERSION DAY COMMIT ARCHITECTURE CHANGELOG TOOLCHAIN SFML_SHA256 FILE..." >&2; exit 2; }
 version="$1" day="$2" commit="$3" architecture="$4" changelog="$5" toolchain="$6" sfml_sum="$7"
 shift 7
+. "$(dirname "$0")/dependencies.sh"
 
 # The newest entry's items, as a plain list: the Debian changelog's first
 # entry without its first line (the version, "unstable; urgency=medium")
@@ -89,8 +90,8 @@ EOF
 if [ -n "$sfml_sum" ]; then
     cat <<EOF
 
-The Windows zip links SFML 2.6.2, built from its source release
-\`sfml-2.6.2.tar.xz\`, SHA-256 \`$sfml_sum\`.
+The Windows zip links SFML $windows_sfml_version, built from its source release
+\`$windows_sfml_archive\`, SHA-256 \`$sfml_sum\`.
 EOF
 fi
 cat <<EOF

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
-# The plain suite again with the oldest toolchain the game claims: CMake
-# 3.22.1 and g++ 11, as Ubuntu 22.04 LTS has them. VELTRISA_OLDEST_CMAKE
-# names CMake 3.22.1 as a binary release archive (.tar.xz or .tar.gz, bin/
-# inside); it is unpacked once into build-oldest/cmake and kept. The game and its
+# The plain suite again with the oldest toolchain the game claims: the
+# CMake scripts/dependencies.sh names and g++ 11, as Ubuntu 22.04 LTS has
+# them. VELTRISA_OLDEST_CMAKE names that CMake's binary release archive
+# (.tar.xz or .tar.gz, bin/ inside); it is unpacked once into build-oldest/cmake and kept. The game and its
 # tests build in build-oldest/game through the oldest preset; the package
 # and the soak stay with the test build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 
 archive="${VELTRISA_OLDEST_CMAKE:-}"
 if [ -z "$archive" ] || [ ! -f "$archive" ]; then
-    echo "oldest toolchain leg skipped: set VELTRISA_OLDEST_CMAKE to CMake 3.22.1's binary archive"
+    echo "oldest toolchain leg skipped: set VELTRISA_OLDEST_CMAKE to CMake $oldest_cmake_version's binary archive, $oldest_cmake_archive.tar.gz"
     exit 0
 fi
 

@@ -18,12 +18,14 @@
 # checks compile for real, with the cache off.
 #
 # What switches legs on: VELTRISA_SFML_SOURCES names a folder holding
-# sfml-3.0.2.tar.xz (sfml3, sfml3-static) and sfml-2.6.2.tar.xz (windows);
-# VELTRISA_OLDEST_CMAKE names CMake 3.22.1's binary archive (oldest). A leg
+# SFML's source archives (sfml3, sfml3-static, windows);
+# VELTRISA_OLDEST_CMAKE names the oldest CMake's binary archive (oldest);
+# scripts/dependencies.sh names their versions and files. A leg
 # whose input is missing says so in one line and passes.
 # VELTRISA_FUZZ_SECONDS sets the fuzzing time (60; 0 skips it).
 set -uo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 
 # name|what it proves (the order is the order of a whole run)
 legs=(
@@ -32,10 +34,10 @@ legs=(
     "fuzz|libFuzzer drives whole frames of the sanitized game with any input without a crash or a broken rule"
     "test|clang-tidy finds nothing in src/, and every test of the plain build passes: the rules, the view, real windows, SFML's frames, the command line, the docs, the Debian package and its reproducibility"
     "distcheck|the source archive is the same bytes made twice under other settings, holds exactly git's files, and, unpacked with no git, builds and passes every test that reads the source tree"
-    "sfml3|the suite passes against a shared SFML 3.0.2 built from its source release"
-    "sfml3-static|the suite passes against a static SFML 3.0.2"
-    "windows|the Windows zip, cross-built with MinGW against SFML 2.6.2, plays under Wine and says what goes wrong in its window or a message box"
-    "oldest|the suite passes with the oldest toolchain the game claims: CMake 3.22.1 and g++ 11"
+    "sfml3|the suite passes against a shared SFML $sfml3_version built from its source release"
+    "sfml3-static|the suite passes against a static SFML $sfml3_version"
+    "windows|the Windows zip, cross-built with MinGW against SFML $windows_sfml_version, plays under Wine and says what goes wrong in its window or a message box"
+    "oldest|the suite passes with the oldest toolchain the game claims: CMake $oldest_cmake_version and g++ 11"
     "web|the web zip plays in Chromium, Firefox ESR and WebKitGTK as on the desktop, and the unit tests pass built for wasm under node"
     "sanitize|every test passes again with every program under AddressSanitizer and UndefinedBehaviorSanitizer"
 )

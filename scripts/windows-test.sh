@@ -11,16 +11,18 @@
 # (UnpackedGame.WindowsZipWithoutItsImagesSaysSoInTheWindowUnderWine).
 # Then the zip is built again from the source archive, elsewhere, and must
 # be the same bytes (scripts/zip-rebuild.sh).
-# Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
-# sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
+# Without the source of the SFML the zip links (VELTRISA_SFML_SOURCES naming
+# a folder with its archive, as scripts/dependencies.sh names it) it says in
+# one line that it skips the leg.
 #
 # Usage: scripts/windows-test.sh BUILD_DIR   (a Linux build with the tests)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 build="$(cd "$1" && pwd)"
 
-if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" ]; then
-    echo "Windows leg skipped: VELTRISA_SFML_SOURCES names no folder holding sfml-2.6.2.tar.xz"
+if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$VELTRISA_SFML_SOURCES/$windows_sfml_archive" ]; then
+    echo "Windows leg skipped: VELTRISA_SFML_SOURCES names no folder holding $windows_sfml_archive"
     exit 0
 fi
 started=$SECONDS
