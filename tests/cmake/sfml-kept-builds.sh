@@ -93,14 +93,11 @@ for entry in "${builds[@]}"; do
     fi
 done
 held="sfml-another-$(fake_key 10)"
-touch "$cache/$held.lock"
-flock "$cache/$held.lock" sleep 60 &
-holder=$!
-sleep 0.5
+exec 8>>"$cache/$held.lock"
+flock 8
 output="$(env -u CFLAGS -u CXXFLAGS -u LDFLAGS -u CC -u CXX VELTRISA_CACHE="$work/cache" \
     "$build_sfml" "$work/one/sfml-stand-in.tar.xz" "$work/clone" 2>&1)" || fail "the run with its build kept failed: $output"
-kill "$holder"
-wait "$holder" 2>/dev/null
+exec 8>&-
 grep -qF "already built" <<<"$output" || fail "the run built SFML again: $output"
 [ "$(readlink "$work/clone/prefix")" = "$cache/$used/prefix" ] ||
     fail "clone/prefix links to '$(readlink "$work/clone/prefix")', not the kept build"
