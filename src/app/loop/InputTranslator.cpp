@@ -30,7 +30,12 @@ void InputTranslator::take(const WindowEvent& event) {
             }
             break;
         case Kind::FocusLost: mouse_.focusLost(); break;
-        case Kind::FocusGained: break;
+        case Kind::FocusGained:
+        case Kind::KeyReleased:
+        case Kind::PadButtonPressed:
+        case Kind::PadButtonReleased:
+        case Kind::PadDirection:
+        case Kind::PadDisconnected: break;
     }
 }
 
