@@ -14,9 +14,13 @@ windows_sfml_version=2.6.2
 # leg, from CMake's binary release for Linux.
 oldest_cmake_version=3.22.1
 
-# The archives by the names VELTRISA_SFML_SOURCES holds them under.
-sfml3_archive="sfml-$sfml3_version.tar.xz"
-windows_sfml_archive="sfml-$windows_sfml_version.tar.xz"
-# CMake's binary release without its extension: CMake's own is .tar.gz; a
-# .tar.xz of the same files does as well.
-oldest_cmake_archive="cmake-$oldest_cmake_version-linux-x86_64"
+# Each release by the name scripts/leg-archive.sh takes, and its archive:
+# SFML's by the name VELTRISA_SFML_SOURCES holds it under; CMake's binary
+# release without its extension (CMake's own is .tar.gz; a .tar.xz of the
+# same files does as well).
+sfml3_release="sfml-$sfml3_version"
+windows_sfml_release="sfml-$windows_sfml_version"
+oldest_cmake_release="cmake-$oldest_cmake_version"
+sfml3_archive="$sfml3_release.tar.xz"
+windows_sfml_archive="$windows_sfml_release.tar.xz"
+oldest_cmake_archive="$oldest_cmake_release-linux-x86_64"
