@@ -17,6 +17,7 @@ shift 7
 # The system as it names itself to people, "Debian GNU/Linux 12
 # (bookworm)": the file is written to be read by a shell.
 os_release="${VELTRISA_OS_RELEASE:-/etc/os-release}"
+# shellcheck source=/dev/null
 system="$(set +u && . "$os_release" >/dev/null 2>&1 && echo "${PRETTY_NAME:-}")" || system=""
 if [ -z "$system" ]; then
     echo "release-notes.sh: $os_release names no system (no PRETTY_NAME), which the notes must say" >&2
@@ -117,8 +118,10 @@ line-ending setting; the Debian package built again from a copy of the
 source in another folder, under another umask, time zone and locale; each
 zip built again from the unpacked source archive, in another folder, under
 another umask, time zone and locale and with no compiler cache (the
-Windows zip against the same build of SFML). So \`scripts/release.sh\`,
-run at this commit with the package versions above, should make the same
-\`SHA256SUMS\`. Nothing checks that on another machine, and other versions
-of those packages may give other bytes.
+Windows zip against the same build of SFML). Each of those builds again
+has compilers and flags exported that would change its bytes, and takes
+none of them, as the release's builds took none of the shell's. So
+\`scripts/release.sh\`, run at this commit with the package versions
+above, should make the same \`SHA256SUMS\`. Nothing checks that on another
+machine, and other versions of those packages may give other bytes.
 EOF
