@@ -1,6 +1,7 @@
 #include "app/loop/FrameLoop.h"
 
 #include "app/game/Game.h"
+#include "app/game/ScreenWords.h"
 #include "platform/CrownClock.h"
 
 namespace veltrisa {
@@ -11,6 +12,7 @@ FrameLoop::FrameLoop(Game& game, RandomSource& random, const CrownClock& crownCl
 void FrameLoop::step() {
     const FrameInput input = input_.finishFrame();
     runGameFrame(game_, input, random_, crownClock_.seconds(), scene_);
+    describeScreen(game_, words_);
 }
 
 bool FrameLoop::runAndDrawFrame(Canvas& canvas) {
