@@ -14,6 +14,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+# The zip is the same whoever builds it: no compiler or flags of the
+# caller's shell reach SFML or the game (a compiler cache may stand before
+# the compilers: it changes no byte).
+. scripts/without-build-flags.sh
 . scripts/dependencies.sh
 
 sfml_archive="${VELTRISA_SFML_SOURCES:-}/$windows_sfml_archive"

@@ -4,9 +4,9 @@
 # workflow read. What cannot read it (the documents, comments, the presets,
 # each cmake_minimum_required) must agree with it: every SFML or CMake
 # release named with three numbers, and every archive named after one, is
-# one of those releases, or Debian 12's own SFML; and the oldest CMake's
-# first two numbers are the ones each cmake_minimum_required and the
-# presets ask for.
+# one of those releases, or Debian 12's own SFML; CI's known sums are
+# named after their archives; and the oldest CMake's first two numbers are
+# the ones each cmake_minimum_required and the presets ask for.
 #   check-dependency-versions.sh GAME_SOURCE_DIR
 set -uo pipefail
 cd "$1" || exit 2
@@ -42,6 +42,18 @@ while IFS=: read -r file line mention; do
     esac
 done < <(grep -IHnoE '(sfml-|SFML |cmake-|CMake )[0-9]+\.[0-9]+\.[0-9]+' "${files[@]}")
 [ "$mentions" -gt 0 ] || fail "no file names an SFML or CMake release; the search is broken"
+
+# CI's known sums of its downloads are files named after the archives.
+for known in .github/known-sums/*; do
+    [ -e "$known" ] || continue
+    name="${known##*/}"
+    name="${name%.sha256}"
+    name="${name%.files}"
+    case "$name" in
+    "$sfml3_archive" | "$windows_sfml_archive" | "$oldest_cmake_archive".tar.gz | "$oldest_cmake_archive".tar.xz) ;;
+    *) fail "$known is named after $name, no archive of scripts/dependencies.sh" ;;
+    esac
+done
 
 requirements=0
 while IFS=: read -r file line requirement; do
