@@ -24,7 +24,12 @@ set -e
 scripts/install-packages.sh cmake make emscripten googletest chromium python3 python3-websocket \
     firefox-esr webkit2gtk-driver xvfb xdotool
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# An earlier version's zip, as a clone keeps after the version changes: the
+# build removes it, and the zip found after it is the one just built.
+mkdir -p build-web/package
+touch build-web/veltrisa-0.0.0-web.zip build-web/package/veltrisa-0.0.0-web.zip
 scripts/web.sh --build
+zip="$(scripts/web.sh --zip)"
 nice cmake --build --preset web -j2
 # The backend's own files through clang-tidy with the browser build's
 # compile commands (the rest of src/ is read in the desktop build).
@@ -53,7 +58,6 @@ ctest_pid=$!
 "$desktop_build/tests/browser/veltrisa_browser_frames" "$seed" "$work/expected" || failed=1
 output=build-web/browser-test
 rm -rf "$output"
-zip="$(ls "$PWD"/build-web/veltrisa-*-web.zip)"
 browsers_started=$SECONDS
 /usr/bin/python3 tests/browser/browser_test.py "$zip" "$work/expected" "$seed" "$output" \
     ${VELTRISA_BROWSER_ENGINES:-} || failed=1

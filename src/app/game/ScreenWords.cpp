@@ -1,6 +1,8 @@
 #include "app/game/ScreenWords.h"
 
 #include <algorithm>
+#include <cstdarg>
+#include <cstddef>
 #include <cstdio>
 
 #include "app/game/Game.h"
@@ -33,31 +35,37 @@ const char* terrainName(std::int32_t code) {
 std::int32_t shownLife(std::int32_t life) { return std::max(life, 0); }
 const char* deadMark(std::int32_t life) { return life < 1 ? ", dead" : ""; }
 
-// Appends to a text held in fixed storage, cutting what does not fit.
-template <std::size_t Size>
+// Appends to a text held in fixed storage, cutting what does not fit; the
+// compiler checks each format against its arguments.
 class TextWriter {
 public:
-    explicit TextWriter(char (&text)[Size]) : text_(text) { text_[0] = '\0'; }
+    template <std::size_t Size>
+    explicit TextWriter(char (&text)[Size]) : text_(text), size_(Size) {
+        text_[0] = '\0';
+    }
 
-    template <typename... Args>
-    void add(const char* format, Args... args) {
-        if (used_ >= Size - 1) {
+    [[gnu::format(printf, 2, 3)]] void add(const char* format, ...) {
+        if (used_ + 1 >= size_) {
             return;
         }
-        const int n = std::snprintf(text_ + used_, Size - used_, format, args...);
+        std::va_list args;
+        va_start(args, format);
+        const int n = std::vsnprintf(text_ + used_, size_ - used_, format, args);
+        va_end(args);
         if (n > 0) {
-            used_ = std::min(Size - 1, used_ + static_cast<std::size_t>(n));
+            used_ = std::min(size_ - 1, used_ + static_cast<std::size_t>(n));
         }
     }
 
 private:
-    char (&text_)[Size];
+    char* text_;
+    std::size_t size_;
     std::size_t used_ = 0;
 };
 
 void describeCell(const Game& game, int x, int y, char (&name)[ScreenText::CellCapacity]) {
     const World& world = game.world;
-    TextWriter<ScreenText::CellCapacity> text(name);
+    TextWriter text(name);
     text.add("Row %d, column %d: %s", rowOfTile(x), columnOfTile(y), terrainName(world.terrain.terrainGrid[x][y]));
     if (!isSpecies(world.creatures.speciesGrid[x][y])) {
         text.add(", empty");
@@ -74,10 +82,11 @@ void describeCell(const Game& game, int x, int y, char (&name)[ScreenText::CellC
 void describePanel(const Game& game, ScreenText& out) {
     out.panelShown = game.portraitShown;
     out.panelFocus = game.panelFocus;
-    for (int b = 0; b < InfoPanel::PanelButtonCount && b < ScreenText::ButtonCount; ++b) {
+    static_assert(ScreenText::ButtonCount == InfoPanel::PanelButtonCount, "the twin names every button");
+    for (int b = 0; b < ScreenText::ButtonCount; ++b) {
         std::snprintf(out.buttonNames[b], sizeof out.buttonNames[b], "%s", ButtonNames[b]);
     }
-    TextWriter<sizeof out.traits> traits(out.traits);
+    TextWriter traits(out.traits);
     if (!game.portraitShown) {
         return;
     }
@@ -93,7 +102,7 @@ void describePanel(const Game& game, ScreenText& out) {
 
 void describeAction(const ActionNote& note, ScreenText& out) {
     using Kind = ActionNote::Kind;
-    TextWriter<ScreenText::LineCapacity> text(out.sentence);
+    TextWriter text(out.sentence);
     const char* who = speciesName(note.species);
     switch (note.kind) {
         case Kind::None: break;

@@ -100,7 +100,9 @@ void applyLook(Game& game) {
     }
 }
 
-void note(Game& game, ActionNote::Kind kind, const Creature& who, Target t = Target{0, 0}) {
+// Keeps what an action did for the words the game says about it: the
+// creature it left as it is now, and the tile it acted on.
+void note(Game& game, ActionNote::Kind kind, const Creature& who, Target t) {
     ActionNote& n = game.lastAction;
     n.tell(kind);
     n.species = who.species;
@@ -109,15 +111,14 @@ void note(Game& game, ActionNote::Kind kind, const Creature& who, Target t = Tar
     n.y = t.y;
 }
 
-void noteBackToBrowsing(Game& game, ActionNote::Kind kind = ActionNote::Kind::BackToBrowsing) {
-    note(game, kind, emptyCreature());
-}
+// The same for an action that touched no creature.
+void note(Game& game, ActionNote::Kind kind) { game.lastAction.tell(kind); }
 
 void pressOnTitle(Game& game, RandomSource& random) {
     game.portraitShown = false;
     finishPress(game, StateCrown);
     startNewWorld(game.world, random);
-    noteBackToBrowsing(game, ActionNote::Kind::NewWorld);
+    note(game, ActionNote::Kind::NewWorld);
     // The crown prompt shows in this very frame.
     applyLook(game);
 }
@@ -137,7 +138,7 @@ void pressWhileBrowsing(Game& game, Target t) {
 
 void pressPanelButton(Game& game, int button) {
     if (button == InfoPanel::DeselectButton) {
-        noteBackToBrowsing(game);
+        note(game, ActionNote::Kind::BackToBrowsing);
     }
     finishPress(game, buttonLeadsTo[button]);
 }
@@ -146,7 +147,7 @@ void pressOnPanel(Game& game, const FrameInput& input) {
     const int mx = input.mouseX;
     const int my = input.mouseY;
     if (!InfoPanel::inWindow(InfoPanel::buttonStripArea).contains(mx, my)) {
-        noteBackToBrowsing(game);
+        note(game, ActionNote::Kind::BackToBrowsing);
         finishPress(game, StateBrowse);  // outside the button strip: deselect
         return;
     }
@@ -171,7 +172,7 @@ void pressToCrown(Game& game, Target t) {
 
 void pressToKill(Game& game, Target t) {
     if (!withinReachOfSelected(game, t)) {
-        noteBackToBrowsing(game, ActionNote::Kind::OutOfReach);
+        note(game, ActionNote::Kind::OutOfReach);
         finishPress(game, StateBrowse);
         return;
     }
@@ -195,7 +196,7 @@ void pressToKill(Game& game, Target t) {
 
 void pressToMate(Game& game, Target t) {
     if (!withinReachOfSelected(game, t)) {
-        noteBackToBrowsing(game, ActionNote::Kind::OutOfReach);
+        note(game, ActionNote::Kind::OutOfReach);
         finishPress(game, StateBrowse);
         return;
     }
@@ -205,7 +206,7 @@ void pressToMate(Game& game, Target t) {
     // With every slot taken the offspring could never be placed: the press
     // cancels like one out of reach, and nobody pays for it.
     if (rosterIsFull(game.world.roster)) {
-        noteBackToBrowsing(game, ActionNote::Kind::NoRoomForOffspring);
+        note(game, ActionNote::Kind::NoRoomForOffspring);
         finishPress(game, StateBrowse);
         return;
     }
@@ -299,9 +300,9 @@ void commandOnBoard(Game& game, PlayerCommand command) {
         case PlayerCommand::Cancel:
             if (game.state == StatePlaceOffspring) {
                 // The offspring and the life paid for it would be lost.
-                noteBackToBrowsing(game, ActionNote::Kind::OffspringWaits);
+                note(game, ActionNote::Kind::OffspringWaits);
             } else if (game.state != StateBrowse) {
-                noteBackToBrowsing(game);
+                note(game, ActionNote::Kind::BackToBrowsing);
                 finishPress(game, StateBrowse);
             }
             break;

@@ -12,13 +12,17 @@ FrameLoop::FrameLoop(Game& game, RandomSource& random, const CrownClock& crownCl
 void FrameLoop::step() {
     const FrameInput input = input_.finishFrame();
     runGameFrame(game_, input, random_, crownClock_.seconds(), scene_);
-    describeScreen(game_, words_);
 }
 
 bool FrameLoop::runAndDrawFrame(Canvas& canvas) {
     step();
     renderer_.draw(canvas, textures_, scene_);
     return !finished();
+}
+
+const ScreenText* FrameLoop::screenText() const {
+    describeScreen(game_, words_);
+    return &words_;
 }
 
 bool FrameLoop::finished() const { return game_.quitRequested; }
