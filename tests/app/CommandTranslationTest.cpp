@@ -58,13 +58,20 @@ const TranslationCase KeyCases[] = {
       {{up(Key::Right)}, {}}}},
     {"EnterAndSpacePressOncePerPress",
      {{{down(Key::Enter), down(Key::Enter), down(Key::Space)}, {C::Press, C::Press}},
-      {{down(Key::Enter), down(Key::Space)}, {}},
+      {{down(Key::Space), down(Key::Space)}, {}},
       {{up(Key::Enter), down(Key::Enter)}, {C::Press}},
-      {{down(Key::Space), up(Key::Space), down(Key::Space)}, {C::Press}}}},
+      {{up(Key::Space), down(Key::Space), down(Key::Space)}, {C::Press}}}},
+    // A system repeats only the key pressed last, so a held key that goes
+    // down again after another one is a new press: its release was lost (an
+    // older SFML drops one when another key follows within a millisecond).
+    {"AKeyDownAgainAfterAnotherIsANewPress",
+     {{{down(Key::Enter), down(Key::Space)}, {C::Press, C::Press}},
+      {{down(Key::Enter)}, {C::Press}},
+      {{down(Key::Enter)}, {}}}},
     {"DigitsPressThePanelsButtonsOncePerPress",
      {{{down(Key::Digit1), down(Key::Digit2), down(Key::Digit3), down(Key::Digit4), down(Key::Digit5)},
        {C::PanelButton1, C::PanelButton2, C::PanelButton3, C::PanelButton4, C::PanelButton5}},
-      {{down(Key::Digit3)}, {}},
+      {{down(Key::Digit5)}, {}},
       {{up(Key::Digit3), down(Key::Digit3)}, {C::PanelButton3}}}},
     {"EscapeCancelsOncePerPress",
      {{{down(Key::Escape), down(Key::Escape)}, {C::Cancel}}, {{up(Key::Escape), down(Key::Escape)}, {C::Cancel}}}},

@@ -7,8 +7,9 @@ bool KeyTracker::pressed(WindowEvent::Key key) {
     if (i < 0 || i >= KeyCount) {
         return false;
     }
-    const bool fresh = !held_[i];
+    const bool fresh = !held_[i] || lastPressed_ != i;
     held_[i] = true;
+    lastPressed_ = i;
     return fresh;
 }
 
@@ -23,6 +24,7 @@ void KeyTracker::letGoOfAll() {
     for (bool& held : held_) {
         held = false;
     }
+    lastPressed_ = -1;
 }
 
 }  // namespace veltrisa

@@ -9,7 +9,10 @@ namespace veltrisa {
 // Which of the game's keys are held, kept from the window's key events so
 // that the system's repeats of a held key tell apart from new presses: a key
 // that acts once per press (Enter, Space, the digits, Escape) is read only
-// when it goes down after being up.
+// when it goes down after being up. Systems repeat only the key pressed
+// last, so a held key that goes down after another one is a new press: its
+// release went missing (an older SFML drops a release that another key's
+// press follows within a millisecond), and the player pressed it again.
 class KeyTracker {
 public:
     // Marks the key held; true when it was up, false for a repeat.
@@ -23,6 +26,7 @@ private:
     static int indexOf(WindowEvent::Key key) { return static_cast<int>(key); }
 
     bool held_[KeyCount] = {};
+    int lastPressed_ = -1;
 };
 
 }  // namespace veltrisa
