@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # The plain suite again with the oldest toolchain the game claims: CMake
 # 3.22.1 and g++ 11, as Ubuntu 22.04 LTS has them. VELTRISA_OLDEST_CMAKE
-# names CMake 3.22.1 as a binary release archive (.tar.xz or .tar.gz, bin/
-# inside); it is unpacked once into build-oldest/cmake and kept. The game and its
+# names CMake 3.22.1 as a binary release archive (CMake's own .tar.gz, or
+# a .tar.xz; scripts/leg-archive.sh says where to get it and checks it);
+# it is unpacked once into build-oldest/cmake and kept. The game and its
 # tests build in build-oldest/game through the oldest preset; the package
-# and the soak stay with the test build.
+# and the window soak stay with the test build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 archive="${VELTRISA_OLDEST_CMAKE:-}"
 if [ -z "$archive" ] || [ ! -f "$archive" ]; then
-    echo "oldest toolchain leg skipped: set VELTRISA_OLDEST_CMAKE to CMake 3.22.1's binary archive"
+    echo "oldest toolchain leg skipped: $(scripts/leg-archive.sh how cmake-3.22.1)" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
+scripts/leg-archive.sh check cmake-3.22.1 "$archive"
 
 scripts/install-packages.sh xz-utils
 # Debian 12 and Ubuntu 22.04 have g++ 11; Debian 13 no longer does, and
@@ -20,7 +22,8 @@ scripts/install-packages.sh xz-utils
 status=0
 scripts/install-packages.sh g++-11 || status=$?
 if [ "$status" -eq 3 ]; then
-    echo "oldest toolchain leg skipped: this system has no g++-11 package (Debian 12 and Ubuntu 22.04 have it)"
+    echo "oldest toolchain leg skipped: this system has no g++-11 package (Debian 12 and Ubuntu 22.04 have it)" |
+        tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
 [ "$status" -eq 0 ] || exit "$status"

@@ -5,7 +5,9 @@
 # preset). SFML is built once per machine and kept (scripts/build-sfml.sh),
 # linked from build-sfml3/sfml or build-sfml3/static-sfml and named to the
 # game with SFML_DIR; the configure must say it took exactly that SFML, of
-# that kind. The game and its tests build in build-sfml3/game and
+# that kind. Without the archive the leg says in one line that it is
+# skipped and how to switch it on (scripts/leg-archive.sh); a file that is
+# not that release stops it. The game and its tests build in build-sfml3/game and
 # build-sfml3/static-game. The Debian package is made against Debian's SFML
 # only: here its test is that packing refuses.
 #   scripts/test-sfml3.sh shared|static
@@ -24,9 +26,10 @@ kind="$1"
 
 archive="${VELTRISA_SFML_SOURCES:-}/sfml-3.0.2.tar.xz"
 if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$archive" ]; then
-    echo "SFML 3 ($kind) leg skipped: set VELTRISA_SFML_SOURCES to a folder holding sfml-3.0.2.tar.xz"
+    echo "SFML 3 ($kind) leg skipped: $(scripts/leg-archive.sh how sfml-3.0.2)" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
+scripts/leg-archive.sh check sfml-3.0.2 "$archive"
 
 scripts/install-packages.sh cmake make g++ libfreetype-dev libx11-dev libxrandr-dev libxcursor-dev \
     libxi-dev libudev-dev libgl-dev

@@ -4,12 +4,15 @@
 # clang-format through npm). Each leg proves one promise (a platform, a
 # toolchain, a browser engine, the release) and passes alone in a fresh
 # clone; no leg relies on another having run.
-#   scripts/test.sh            every leg but quick, one after another (CI)
+#   scripts/test.sh            every leg but quick, one after another
 #   scripts/test.sh LEG...     just those legs
 #   scripts/test.sh --list     the legs, one a line, with what each proves
-# Every run ends with a table: each leg, whether it passed, its seconds and
-# the compiler cache's hits. The exit status is non-zero when any leg
-# failed; every leg asked for runs whatever the others did.
+# Every run ends with a table: each leg, its verdict (passed, skipped or
+# FAILED), its seconds and the compiler cache's hits. A skipped leg, or a
+# leg that skipped one of its steps, is never counted as passed: its line
+# says what did not run and how to switch it on. The exit status is
+# non-zero when any leg failed; a skip alone does not fail the run. Every
+# leg asked for runs whatever the others did.
 #
 # Every C and C++ build goes through ccache, with its cache outside the work
 # tree (ccache's own folder), so that each content is compiled once per
@@ -18,25 +21,30 @@
 # checks compile for real, with the cache off.
 #
 # What switches legs on: VELTRISA_SFML_SOURCES names a folder holding
-# sfml-3.0.2.tar.xz (sfml3, sfml3-static) and sfml-2.6.2.tar.xz (windows);
-# VELTRISA_OLDEST_CMAKE names CMake 3.22.1's binary archive (oldest). A leg
-# whose input is missing says so in one line and passes.
+# sfml-3.0.2.tar.xz (sfml3, sfml3-static) and sfml-2.6.2.tar.xz (windows),
+# SFML's source releases; VELTRISA_OLDEST_CMAKE names CMake 3.22.1's binary
+# release archive (oldest). The command never downloads them: without one,
+# its legs are skipped, and a file that is not that release stops its leg.
+# A leg's script reports a skip by printing its one-line reason and adding
+# it to the file VELTRISA_SKIPPED names.
 # VELTRISA_FUZZ_SECONDS sets the fuzzing time (60; 0 skips it).
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-# name|what it proves (the order is the order of a whole run)
+# name|what it proves (the order is the order of a whole run). This is the
+# one place that says it: CONTRIBUTING.md's table of legs quotes it, and a
+# test (tests/cli/check-legs-agree.sh) compares them word for word.
 legs=(
     "layout|every C++ file is laid out as the pinned clang-format lays it out"
-    "quick|the layout, then the test build and its suite without the window, render and package tests: for everyday edits"
+    "quick|the layout, then the test build and its suite without the real windows, SFML's frames and the Debian package: the rules, the view, the million-frame soak, the command line, the docs and the build's own checks; for everyday edits"
     "fuzz|libFuzzer drives whole frames of the sanitized game with any input without a crash or a broken rule"
-    "test|clang-tidy finds nothing in src/, and every test of the plain build passes: the rules, the view, real windows, SFML's frames, the command line, the docs, the Debian package and its reproducibility"
+    "test|clang-tidy finds nothing in src/, and every test of the plain build (Debian's SFML and g++) passes: the rules, the view, the million-frame soak, real windows and their soak, SFML's frames, the command line, the docs, the Debian package and its reproducibility"
     "distcheck|the source archive is the same bytes made twice under other settings, holds exactly git's files, and, unpacked with no git, builds and passes every test that reads the source tree"
-    "sfml3|the suite passes against a shared SFML 3.0.2 built from its source release"
-    "sfml3-static|the suite passes against a static SFML 3.0.2"
-    "windows|the Windows zip, cross-built with MinGW against SFML 2.6.2, plays under Wine and says what goes wrong in its window or a message box"
-    "oldest|the suite passes with the oldest toolchain the game claims: CMake 3.22.1 and g++ 11"
-    "web|the web zip plays in Chromium, Firefox ESR and WebKitGTK as on the desktop, and the unit tests pass built for wasm under node"
+    "sfml3|the suite, but for the Debian package's tests, passes against a shared SFML 3.0.2 built from its source release, packing a .deb refuses that SFML, and clang-tidy finds nothing in the SFML 3 file"
+    "sfml3-static|the suite, but for the Debian package's tests and the window soak, passes against a static SFML 3.0.2"
+    "windows|the Windows zip, cross-built with MinGW against SFML 2.6.2, plays under Wine and says what goes wrong in its window or a message box, and builds again from the source archive elsewhere to the same bytes"
+    "oldest|the suite, but for the Debian package's tests and the window soak, passes with the oldest toolchain the game claims: CMake 3.22.1 and g++ 11"
+    "web|the web zip served on 127.0.0.1 plays in Chromium, Firefox ESR and WebKitGTK as on the desktop and works as an app (installed, offline, updated), the zip builds again from the source archive to the same bytes, the unit tests pass built for wasm under node, and clang-tidy finds nothing in the web backend"
     "sanitize|every test passes again with every program under AddressSanitizer and UndefinedBehaviorSanitizer"
 )
 leg_names=()
@@ -58,7 +66,7 @@ case "${1:-}" in
     exit 0
     ;;
 -h | --help)
-    sed -n '2,12s/^# \{0,1\}//p' "$0"
+    sed -n '2,15s/^# \{0,1\}//p' "$0"
     exit 0
     ;;
 esac
@@ -82,7 +90,11 @@ scripts/install-packages.sh ccache
 # archive (scripts/distcheck.sh sets its own), hits the same entries.
 export CMAKE_C_COMPILER_LAUNCHER=ccache CMAKE_CXX_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
-export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+# Room for every leg's builds at once, unless the user's own settings
+# choose a size.
+if [ -z "${CCACHE_MAXSIZE:-}" ] && ccache -p | grep -q '^(default) max_size '; then
+    export CCACHE_MAXSIZE=8G
+fi
 jobs="$(nproc)"
 
 configure_and_build() {  # preset [build target]
@@ -111,7 +123,8 @@ leg_quick() {
 leg_fuzz() {
     local seconds="${VELTRISA_FUZZ_SECONDS:-60}"
     if [ "$seconds" -le 0 ]; then
-        echo "fuzz leg skipped: VELTRISA_FUZZ_SECONDS is $seconds"
+        echo "fuzz leg skipped: VELTRISA_FUZZ_SECONDS is $seconds; unset it, or set the seconds to fuzz" |
+            tee -a "$VELTRISA_SKIPPED"
         return 0
     fi
     scripts/install-packages.sh cmake make clang libclang-rt-dev libsfml-dev
@@ -150,9 +163,9 @@ leg_sfml3-static() {
 
 leg_windows() {
     # The Linux harness that plays the zip under Wine comes from the test
-    # build.
+    # build; windows-test.sh builds it once it knows the leg runs.
     install_test_build_packages
-    configure_and_build test unpacked_game_tests
+    cmake --preset test >/dev/null
     scripts/windows-test.sh build-test
 }
 
@@ -199,8 +212,12 @@ cache_hits() {  # prints "hits misses" so far
 results=()
 failed=0
 run_started=$SECONDS
+VELTRISA_SKIPPED="$(mktemp "${TMPDIR:-/tmp}/veltrisa-skipped.XXXXXX")"
+export VELTRISA_SKIPPED
+trap 'rm -f "$VELTRISA_SKIPPED"' EXIT
 for name in "${chosen[@]}"; do
     echo "=== leg $name: $(about "$name")"
+    : >"$VELTRISA_SKIPPED"
     read -r hits_before misses_before < <(cache_hits)
     started=$SECONDS
     (
@@ -213,13 +230,17 @@ for name in "${chosen[@]}"; do
     hits=$((hits_after - hits_before))
     compiles=$((hits + misses_after - misses_before))
     verdict=passed
+    skipped="$(tr '\n' ' ' <"$VELTRISA_SKIPPED" | sed 's/ *$//')"
     if [ $status -ne 0 ]; then
         verdict=FAILED
         failed=1
+    elif [ -n "$skipped" ]; then
+        verdict=skipped
     fi
     echo "=== leg $name: $verdict in $seconds s"
-    results+=("$(printf '%-13s %-7s %6d s   %s' "$name" "$verdict" "$seconds" \
-        "$([ $compiles -gt 0 ] && echo "$hits of $compiles compiles from the cache" || echo "no compiles")")")
+    results+=("$(printf '%-13s %-7s %6d s   %s%s' "$name" "$verdict" "$seconds" \
+        "$([ $compiles -gt 0 ] && echo "$hits of $compiles compiles from the cache" || echo "no compiles")" \
+        "${skipped:+: $skipped}")")
 done
 
 echo

@@ -12,17 +12,22 @@
 # Then the zip is built again from the source archive, elsewhere, and must
 # be the same bytes (scripts/zip-rebuild.sh).
 # Without SFML 2.6.2's source (VELTRISA_SFML_SOURCES naming a folder with
-# sfml-2.6.2.tar.xz) it says in one line that it skips the leg.
+# sfml-2.6.2.tar.xz) it says in one line that the leg is skipped and how to
+# switch it on (scripts/leg-archive.sh); a file that is not that release
+# stops it.
 #
-# Usage: scripts/windows-test.sh BUILD_DIR   (a Linux build with the tests)
+# Usage: scripts/windows-test.sh BUILD_DIR   (a configured Linux build with
+# the tests, where the Wine harness is built once the leg is sure to run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="$(cd "$1" && pwd)"
 
 if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" ]; then
-    echo "Windows leg skipped: VELTRISA_SFML_SOURCES names no folder holding sfml-2.6.2.tar.xz"
+    echo "Windows leg skipped: $(scripts/leg-archive.sh how sfml-2.6.2)" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
+scripts/leg-archive.sh check sfml-2.6.2 "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz"
+build="$(cd "$1" && pwd)"
+cmake --build "$build" -j"$(nproc)" --target unpacked_game_tests
 started=$SECONDS
 
 scripts/install-packages.sh wine64 xvfb xauth

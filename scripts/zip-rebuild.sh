@@ -11,7 +11,8 @@
 #   scripts/zip-rebuild.sh windows ZIP [extra CMake options the first build had]
 #   scripts/zip-rebuild.sh web ZIP
 # A work tree with changes is not what the source archive holds: the check
-# then says so in one line and compares nothing.
+# then says in one line that it is skipped, adds that line to the file
+# VELTRISA_SKIPPED names (the test command's skips), and compares nothing.
 set -euo pipefail
 [ $# -ge 2 ] || { echo "usage: $0 windows|web ZIP [CMAKE-OPTION...]" >&2; exit 2; }
 kind="$1"
@@ -26,12 +27,13 @@ case "$kind" in
     web) command=(scripts/web.sh --build) output=build-web ;;
     *) echo "zip-rebuild.sh: no zip called '$kind'" >&2; exit 2 ;;
 esac
-# unzip and zipinfo name the entries where two zips part.
-scripts/install-packages.sh unzip
 if [ -n "$(git status --porcelain)" ]; then
-    echo "zip rebuild: not compared: the work tree has changes that the source archive would not hold"
+    echo "zip rebuild skipped: the work tree has changes that the source archive would not hold; commit or stash them" |
+        tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
+# unzip and zipinfo name the entries where two zips part.
+scripts/install-packages.sh unzip
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/veltrisa-zip-rebuild.XXXXXX")"
 trap 'rm -rf "$work"' EXIT

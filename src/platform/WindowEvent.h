@@ -92,9 +92,7 @@ struct WindowEvent {
     PadButton padButton = PadButton::Other;
     PadSource padSource = PadSource::Dpad;
 
-    static constexpr WindowEvent pointerMoved(std::int32_t x, std::int32_t y) {
-        return of(Kind::PointerMoved, x, y);
-    }
+    static constexpr WindowEvent pointerMoved(std::int32_t x, std::int32_t y) { return of(Kind::PointerMoved, x, y); }
     static constexpr WindowEvent buttonPressed(Button button, std::int32_t x, std::int32_t y) {
         WindowEvent e = of(Kind::ButtonPressed, x, y);
         e.button = button;

@@ -11,7 +11,7 @@ set(failed FALSE)
 file(READ "${SOURCE}/CONTRIBUTING.md" contributing)
 # A folder of scripts/ is named as `folder/`.
 file(GLOB listed LIST_DIRECTORIES true RELATIVE "${SOURCE}"
-     "${SOURCE}/cmake/*.cmake" "${SOURCE}/src/platform/os/*.cpp" "${SOURCE}/scripts/*")
+     "${SOURCE}/cmake/*.cmake" "${SOURCE}/src/platform/os/*" "${SOURCE}/scripts/*")
 foreach(file IN LISTS listed)
   get_filename_component(name "${file}" NAME)
   if(IS_DIRECTORY "${SOURCE}/${file}")
