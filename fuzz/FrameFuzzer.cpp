@@ -1,9 +1,12 @@
 // libFuzzer entry: one input is one game from start-up, its bytes read as
 // the input of frame after frame. The first two bytes seed the game's random
 // source; then each frame takes a flags byte and, by the pointer mode the
-// flags name, a few bytes of pointer position. After every frame the frame
-// rules are checked, and a broken rule aborts with its description, so the
-// fuzzer keeps the input that broke it.
+// flags name, a few bytes of pointer position, or up to three of the keys'
+// and controllers' commands. After every frame the rules are checked (a
+// frame with commands moves the cursor and acts without the pointer, so it
+// is held to the rules of the game's state alone), and the game's words are
+// written; a broken rule aborts with its description, so the fuzzer keeps
+// the input that broke it.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +22,7 @@
 #include "app/game/FrameLogic.h"
 #include "app/game/Game.h"
 #include "app/game/NewWorld.h"
+#include "app/game/ScreenWords.h"
 #include "platform/WindowSettings.h"
 #include "world/RandomSource.h"
 
@@ -72,7 +76,8 @@ private:
 };
 
 // Flags: bit 0 the left button, bit 1 a close request, bits 2-3 the F5
-// presses (3 means a burst of 3 to 10), bits 4-7 how the pointer moves.
+// presses (3 means a burst of 3 to 10), bits 4-7 how the pointer moves, or
+// (14) that the pointer stays and commands come.
 FrameInput readFrame(ByteReader& in, FrameInput previous) {
     const std::uint8_t flags = in.byte();
     FrameInput input;
@@ -115,6 +120,16 @@ FrameInput readFrame(ByteReader& in, FrameInput previous) {
             input.mouseX = EdgeValues[in.byte() % std::size(EdgeValues)];
             input.mouseY = EdgeValues[in.byte() % std::size(EdgeValues)];
             break;
+        case 14: {
+            // At most three, so that no frame can fight twice (a fight, a
+            // select, Kill, and a fourth would be needed).
+            constexpr int Kinds = static_cast<int>(PlayerCommand::Cancel) + 1;
+            const int count = 1 + in.byte() % 3;
+            for (int i = 0; i < count; ++i) {
+                input.addCommand(static_cast<PlayerCommand>(in.byte() % Kinds));
+            }
+            break;
+        }
         default:
             input.mouseX = in.int32();
             input.mouseY = in.int32();
@@ -131,6 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     SeededRandom random(seed);
     auto game = std::make_unique<Game>();
     auto scene = std::make_unique<FrameScene>();
+    auto words = std::make_unique<ScreenText>();
     game->world.terrain.mapCopy = testing::patchworkMap(seed);
     startNewWorld(game->world, random);
 
@@ -139,14 +155,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const testing::GameBefore before = testing::rememberBefore(*game);
         input = readFrame(in, input);
         runGameFrame(*game, input, random, static_cast<float>(frame) / 60.0F, *scene);
+        describeScreen(*game, *words);
         std::string broken = testing::brokenStateRule(*game, *scene);
-        if (broken.empty()) {
+        if (broken.empty() && input.commandCount == 0) {
             broken = testing::brokenFrameRule(before, input, *game);
         }
         if (!broken.empty()) {
-            std::fprintf(stderr, "frame %d in state %d, button %s at (%d, %d), F5 x%d%s: %s\n", frame + 1,
+            std::fprintf(stderr, "frame %d in state %d, button %s at (%d, %d), F5 x%d, %d commands%s: %s\n", frame + 1,
                          static_cast<int>(before.state), input.leftButtonDown ? "down" : "up", input.mouseX,
-                         input.mouseY, input.newWorldKeyPresses, input.closeRequested ? ", close" : "", broken.c_str());
+                         input.mouseY, input.newWorldKeyPresses, input.commandCount,
+                         input.closeRequested ? ", close" : "", broken.c_str());
             std::abort();
         }
     }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs a command as on another machine: under another umask, time zone and
-# locale than the caller's, and with git set to write text files with CRLF
-# line endings. None of these may change the bytes of an archive or a
-# package; the checks that make one a second time make it so and compare.
-# Git is set through the environment alone: the user's git configuration
-# is never touched. Says on standard error, in one line, what it set.
+# locale than the caller's, with git set to write text files with CRLF
+# line endings, and with a maintainer's compilers and flags exported. None
+# of these may change the bytes of an archive or a package; the checks that
+# make one a second time make it so and compare. Git is set through the
+# environment alone: the user's git configuration is never touched. Says on
+# standard error, in one line, what it set.
 #   scripts/elsewhere.sh COMMAND [ARGUMENT...]
 set -euo pipefail
 [ $# -ge 1 ] || { echo "usage: $0 COMMAND [ARGUMENT...]" >&2; exit 2; }
@@ -38,5 +39,14 @@ export GIT_CONFIG_COUNT=3 \
     GIT_CONFIG_KEY_1=core.eol GIT_CONFIG_VALUE_1=crlf \
     GIT_CONFIG_KEY_2=core.attributesFile GIT_CONFIG_VALUE_2="$attributes"
 
-echo "elsewhere: umask $(umask), TZ=$TZ, LC_ALL=$LC_ALL, git core.autocrlf=true core.eol=crlf and '* text eol=crlf'" >&2
+# Compilers and flags that build, but that would give other bytes in any
+# build they reached: no inlining, no _FORTIFY_SOURCE (which
+# cmake/Hardening.cmake adds unless CPPFLAGS names it) and a Linux
+# executable that is not position-independent. The builds of a package or
+# a zip take none of them (scripts/without-build-flags.sh).
+export CC="cc -fno-inline" CXX="c++ -fno-inline" CFLAGS=-fno-inline CXXFLAGS=-fno-inline EMCC_CFLAGS=-fno-inline \
+    CPPFLAGS=-U_FORTIFY_SOURCE LDFLAGS=-no-pie
+
+echo "elsewhere: umask $(umask), TZ=$TZ, LC_ALL=$LC_ALL, git core.autocrlf=true core.eol=crlf and '* text eol=crlf'," \
+    "CC='$CC' CXX='$CXX' CFLAGS, CXXFLAGS and EMCC_CFLAGS $CXXFLAGS, CPPFLAGS $CPPFLAGS, LDFLAGS $LDFLAGS" >&2
 "$@"

@@ -5,11 +5,24 @@
 #   scripts/release-notes.sh VERSION DAY COMMIT ARCHITECTURE CHANGELOG TOOLCHAIN SFML_SHA256 FILE...
 # CHANGELOG is the Debian changelog the package build made; TOOLCHAIN the
 # lines of scripts/toolchain-packages.sh; SFML_SHA256 the sum of the SFML
-# source the Windows zip was built against (empty without that zip).
+# source the Windows zip was built against (empty without that zip). The
+# system, which the Debian package is for and whose packages built the
+# files, is read from /etc/os-release (VELTRISA_OS_RELEASE names another
+# file in its place).
 set -euo pipefail
 [ $# -ge 8 ] || { echo "usage: $0 VERSION DAY COMMIT ARCHITECTURE CHANGELOG TOOLCHAIN SFML_SHA256 FILE..." >&2; exit 2; }
 version="$1" day="$2" commit="$3" architecture="$4" changelog="$5" toolchain="$6" sfml_sum="$7"
 shift 7
+
+# The system as it names itself to people, "Debian GNU/Linux 12
+# (bookworm)": the file is written to be read by a shell.
+os_release="${VELTRISA_OS_RELEASE:-/etc/os-release}"
+# shellcheck source=/dev/null
+system="$(set +u && . "$os_release" >/dev/null 2>&1 && echo "${PRETTY_NAME:-}")" || system=""
+if [ -z "$system" ]; then
+    echo "release-notes.sh: $os_release names no system (no PRETTY_NAME), which the notes must say" >&2
+    exit 1
+fi
 
 # The newest entry's items, as a plain list: the Debian changelog's first
 # entry without its first line (the version, "unstable; urgency=medium")
@@ -39,9 +52,9 @@ EOF
             ;;
         *.deb)
             cat <<EOF
-  for Debian 12 on $architecture. Install it with \`sudo apt install ./$file\`,
-  which also installs the SFML libraries it needs; Veltrisa is then in the
-  Games menu, or type \`veltrisa\`.
+  for $system on $architecture. Install it with
+  \`sudo apt install ./$file\`, which also installs the SFML libraries it
+  needs; Veltrisa is then in the Games menu, or type \`veltrisa\`.
 EOF
             ;;
         *-windows-x64.zip)
@@ -82,7 +95,7 @@ whoever could change the files where you downloaded them could change
 
 Each package was built from the source archive, unpacked in a folder of
 its own, with the commit's time ($day) as every file's time. These
-Debian 12 packages on $architecture built them:
+packages of $system on $architecture built them:
 
 $(sed 's/^/    /' <<<"$toolchain")
 EOF
@@ -105,8 +118,10 @@ line-ending setting; the Debian package built again from a copy of the
 source in another folder, under another umask, time zone and locale; each
 zip built again from the unpacked source archive, in another folder, under
 another umask, time zone and locale and with no compiler cache (the
-Windows zip against the same build of SFML). So \`scripts/release.sh\`,
-run at this commit with the package versions above, should make the same
-\`SHA256SUMS\`. Nothing checks that on another machine, and other versions
-of those packages may give other bytes.
+Windows zip against the same build of SFML). Each of those builds again
+has compilers and flags exported that would change its bytes, and takes
+none of them, as the release's builds took none of the shell's. So
+\`scripts/release.sh\`, run at this commit with the package versions
+above, should make the same \`SHA256SUMS\`. Nothing checks that on another
+machine, and other versions of those packages may give other bytes.
 EOF

@@ -8,7 +8,8 @@
 #   RELEASE.md                              the notes a downloader reads
 # Each package is built by its usual command from the source archive,
 # unpacked in a folder of its own under build-release/, never from the work
-# tree; every build takes the commit's time as its release time. RELEASE.md
+# tree; every build takes the commit's time as its release time, and none
+# the compilers, flags or compiler cache of the caller's shell. RELEASE.md
 # names the Debian packages that built them (scripts/toolchain-packages.sh):
 # the same commit built with the same versions gives the same bytes. Installs
 # what it needs first. Refuses a work tree with changes, and stops before it
@@ -49,6 +50,14 @@ commit="$(git rev-parse HEAD)"
 # again under others and compares); a release sets them all the same.
 export TZ=UTC LC_ALL=C
 umask 022
+# Nor on the compilers and flags the maintainer's shell exports: none
+# reaches a build. Nothing stands before the compilers either: every file
+# is compiled anew here, by the compilers RELEASE.md names, never taken
+# from a cache or another machine.
+. scripts/without-build-flags.sh
+unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER CMAKE_C_LINKER_LAUNCHER CMAKE_CXX_LINKER_LAUNCHER \
+    EM_COMPILER_WRAPPER
+export CCACHE_DISABLE=1
 
 dist="dist/$version"
 work="$root/build-release"

@@ -23,6 +23,11 @@ case "${1:-}" in
         ;;
 esac
 
+# The zip is the same whoever builds it: no compiler or flags of the
+# caller's shell reach the build (a compiler cache may stand before the
+# compilers: it changes no byte).
+. scripts/without-build-flags.sh
+
 # Debian's emscripten brings node and its own LLVM; its prebuilt library
 # cache is used as it is, nothing is downloaded.
 scripts/install-packages.sh cmake make emscripten python3

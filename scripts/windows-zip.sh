@@ -13,6 +13,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+# The zip is the same whoever builds it: no compiler or flags of the
+# caller's shell reach SFML or the game (a compiler cache may stand before
+# the compilers: it changes no byte).
+. scripts/without-build-flags.sh
 
 sfml_archive="${VELTRISA_SFML_SOURCES:-}/sfml-2.6.2.tar.xz"
 if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$sfml_archive" ]; then

@@ -2,7 +2,8 @@
 # Checks that a zip the test command built rebuilds to the same bytes: makes
 # the source archive of HEAD, unpacks it in a folder of its own and builds
 # the zip there by its usual command, all under another umask, time zone,
-# locale and git line-ending setting (scripts/elsewhere.sh) and with the
+# locale and git line-ending setting and with compilers and flags exported
+# that the zip's build must not take (scripts/elsewhere.sh), and with the
 # compiler cache off, so that every object is compiled again; then compares
 # the two zips byte for byte, and names the entries that differ when they
 # do. The Windows zip is built against the SFML already built for the first

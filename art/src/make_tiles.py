@@ -1,4 +1,5 @@
-"""Assemble images/tiles.png: terrain blocks, highlights, creatures, markers.
+"""Assemble images/tiles.png: terrain blocks, highlights, creatures, markers
+and the keyboard's two marks.
 
 Usage: make_tiles.py RENDER_DIR OUT.png
 RENDER_DIR holds the 64 x 64 PNGs rendered from the SVG sources
@@ -19,12 +20,14 @@ LAYOUT = {
     (0, 1): terrain.rock,
     (1, 1): terrain.slate,
     (2, 1): terrain.sand,
+    (3, 1): terrain.keyboard_cursor,
     (0, 2): "hornet",
     (1, 2): "jellyfish",
     (2, 2): "crown",
     (3, 2): "death",
     (0, 3): "turtle",
     (1, 3): "kitten",
+    (3, 3): terrain.focus_ring,
 }
 
 

@@ -310,3 +310,46 @@ def range_mark():
     """Tiles within reach of an action: a warm red tint."""
     return highlight((255, 80, 48, 52), (255, 84, 56, 240),
                      (255, 196, 170, 130), dots=(255, 120, 80, 200))
+
+
+# The keyboard's marks: a dark band on either side of a bright one, so that
+# one of them stands out on every terrain, light or dark, and the ring reads
+# by its shape as well as by its colours.
+KEY_DARK = (14, 12, 34, 255)
+KEY_BRIGHT = (236, 252, 255, 255)
+
+
+def keyboard_cursor():
+    """Where the keys point: a thick ring inside the visible top face, dark,
+    bright, dark from the rim in, its middle left clear for the terrain and
+    the creature."""
+    img = pngio.Image(CELL, CELL)
+    bands = (KEY_DARK, KEY_DARK, KEY_BRIGHT, KEY_BRIGHT, KEY_BRIGHT, KEY_DARK)
+    for y in range(CELL):
+        for x in range(CELL):
+            if not in_face(x, y):
+                continue
+            for depth, colour in enumerate(bands):
+                if not all(in_face(x + dx, y + dy) for dx, dy in
+                           ((depth + 1, 0), (-depth - 1, 0), (0, depth + 1), (0, -depth - 1))):
+                    img.set(x, y, colour)
+                    break
+    return img
+
+
+FOCUS_WIDTH = 41
+FOCUS_HEIGHT = 40
+
+
+def focus_ring():
+    """The panel's focused button: a square ring 4 pixels wide around a
+    33 x 32 button, dark, bright, bright, dark from the outside in, at the
+    cell's top-left corner."""
+    img = pngio.Image(CELL, CELL)
+    bands = (KEY_DARK, KEY_BRIGHT, KEY_BRIGHT, KEY_DARK)
+    for y in range(FOCUS_HEIGHT):
+        for x in range(FOCUS_WIDTH):
+            depth = min(x, y, FOCUS_WIDTH - 1 - x, FOCUS_HEIGHT - 1 - y)
+            if depth < len(bands):
+                img.set(x, y, bands[depth])
+    return img

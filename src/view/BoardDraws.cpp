@@ -136,12 +136,16 @@ void drawBoard(World& world, const BoardOverlay& overlay, double crownSeconds, B
             if (const SheetCell* terrain = terrainCellOf(world.terrain.terrainGrid[x][y])) {
                 out.push(*terrain, screenX, tileY);
             }
-            if (overlay.cursorShown && x == world.terrain.cursorX && y == world.terrain.cursorY) {
+            const bool cursorTile = x == world.terrain.cursorX && y == world.terrain.cursorY;
+            if (overlay.cursorShown && cursorTile && !overlay.keyboardCursor) {
                 out.push(terrainSprites.cursorHighlight, screenX, tileY);
             }
             if (overlay.rangeShown && std::abs(x - overlay.rangeCentreX) < 2 &&
                 std::abs(y - overlay.rangeCentreY) < 2) {
                 out.push(terrainSprites.rangeHighlight, screenX, tileY);
+            }
+            if (overlay.keyboardCursor && cursorTile) {
+                out.push(keyboardSprites.cursor, screenX, tileY);
             }
             drawCreaturesOfTile(world, byTile, x, y, screenX, creatureY, crownBobNow, out);
         }

@@ -16,10 +16,14 @@ struct BoardOverlay {
     bool rangeShown = false;
     std::int32_t rangeCentreX = 0;
     std::int32_t rangeCentreY = 0;
+    // The keyboard's look: the cursor tile gets the keyboard cursor, drawn
+    // over the range, in place of the highlight, whatever the latch.
+    bool keyboardCursor = false;
 };
 
 // The most a board can draw: every tile with its terrain and both
-// highlights, and every creature with its sprite and both markers.
+// highlights, and every creature with its sprite and both markers (the
+// keyboard cursor takes the place of a highlight).
 constexpr std::size_t BoardDrawCapacity = BoardSize * BoardSize * 3 + 100 * 3;
 using BoardDrawList = DrawList<BoardDrawCapacity>;
 

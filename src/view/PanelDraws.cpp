@@ -27,4 +27,15 @@ void draw(bool portraitShown, const Creature& shown, PanelDrawList& panel, Portr
     }
 }
 
+void drawFocusMark(bool shown, int focus, FocusMarkDrawList& mark) {
+    mark.clear();
+    if (!shown || focus < 0 || focus >= PanelButtonCount) {
+        return;
+    }
+    constexpr int RingOffset = 4;
+    const WindowBox button = inWindow(buttonAreas[focus]);
+    mark.push(keyboardSprites.focusRing, static_cast<float>(button.left - RingOffset),
+              static_cast<float>(button.top - RingOffset));
+}
+
 }  // namespace veltrisa::InfoPanel

@@ -12,6 +12,8 @@ struct Creature;
 using PanelDrawList = DrawList<21>;
 // The portrait: at most one draw from images/tiles.png.
 using PortraitDrawList = DrawList<1>;
+// The ring around the focused button: at most one draw from images/tiles.png.
+using FocusMarkDrawList = DrawList<1>;
 
 // The information panel of the creature on the cursor tile: its picture and
 // the two pieces of a trait bar are cells of images/gui.png.
@@ -67,6 +69,10 @@ constexpr SheetCell buttonStripArea{0, 270, 249, 51};
 // The panel, its bars and the portrait for the creature shown, while the
 // panel is shown; the portrait only for one of the four species.
 void draw(bool portraitShown, const Creature& shown, PanelDrawList& panel, PortraitDrawList& portrait);
+
+// The ring around button `focus` (0..4), 4 pixels out from the button's
+// top-left corner, while `shown`; nothing otherwise.
+void drawFocusMark(bool shown, int focus, FocusMarkDrawList& mark);
 
 }  // namespace InfoPanel
 

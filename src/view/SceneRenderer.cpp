@@ -32,6 +32,7 @@ void SceneRenderer::draw(Canvas& canvas, const SceneTextures& textures, const Fr
     batch_.draw(canvas, textures.tileSheet, scene.board);
     batch_.draw(canvas, textures.guiSheet, scene.panel);
     batch_.draw(canvas, textures.tileSheet, scene.portrait);
+    batch_.draw(canvas, textures.tileSheet, scene.panelFocus);
     batch_.draw(canvas, textures.statusGlyphs, scene.statusLine, scene.statusColour);
     if (scene.titleShown) {
         const SpriteDraw title{textures.titleCell, 0.0F, 0.0F};

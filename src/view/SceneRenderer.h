@@ -27,8 +27,8 @@ struct SceneTextures {
 SceneTextures addSceneTextures(Canvas& canvas, const GameImages& images);
 
 // Paints one frame onto a canvas: black, the board, the panel with its
-// bars, the portrait, the status line, on the title screen the title
-// picture, then the notice's band and letters over everything. One draw
+// bars, the portrait, the panel's focus ring, the status line, on the title
+// screen the title picture, then the notice's band and letters over everything. One draw
 // call for each that shows anything (the notice's letters may take more).
 class SceneRenderer {
 public:

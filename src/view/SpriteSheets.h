@@ -47,8 +47,22 @@ constexpr SpeciesSprites cutSpeciesSprites() {
     return sprites;
 }
 
+// The keyboard's marks, from cells the sheet had free: the cursor tile's
+// ring, drawn like a highlight, and the ring around the panel's focused
+// button, 41 by 40 from the cell's top-left corner.
+struct KeyboardSprites {
+    SheetCell cursor;
+    SheetCell focusRing;
+};
+
+constexpr KeyboardSprites cutKeyboardSprites() {
+    const SheetCell ringCell = tileCell(3, 3);
+    return KeyboardSprites{tileCell(3, 1), SheetCell{ringCell.left, ringCell.top, 41, 40}};
+}
+
 // Cut once, at compile time; a sprite's place is given with every draw.
 inline constexpr TerrainSprites terrainSprites = cutTerrainSprites();
+inline constexpr KeyboardSprites keyboardSprites = cutKeyboardSprites();
 inline constexpr SpeciesSprites speciesSprites = cutSpeciesSprites();
 
 }  // namespace veltrisa

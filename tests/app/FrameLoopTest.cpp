@@ -164,6 +164,33 @@ TEST_F(FrameLoopTest, EveryFrameIsPaintedWithOneDrawCallForEachPartShown) {
     EXPECT_EQ(canvas.clears.back(), (Rgba{0, 0, 0, 255}));
 }
 
+// The keys alone play through the loop: Enter starts the game, the arrows
+// and Enter select, and the panel then shows its focus ring as one more
+// draw from the tile sheet; the loop says each step in words.
+TEST_F(FrameLoopTest, TheKeysPlayThroughTheLoopWhichSaysWhatItShows) {
+    using Key = WindowEvent::Key;
+    frameAt(0.0F, {WindowEvent::keyPressed(Key::Enter), WindowEvent::keyReleased(Key::Enter)});
+    ASSERT_EQ(game.state, StateCrown);
+    ASSERT_NE(loop.screenText(), nullptr);
+    EXPECT_STREQ(loop.screenText()->status, "Select a creature to crown.");
+    EXPECT_STREQ(loop.screenText()->sentence, "New world.");
+
+    // Walk the cursor onto the first creature, then crown and select it.
+    const Creature first = game.world.roster.slots[0];
+    for (int step = 0; step < first.x; ++step) frameAt(0.1F, {WindowEvent::keyPressed(Key::Up)});
+    for (int step = 0; step < first.y; ++step) frameAt(0.1F, {WindowEvent::keyPressed(Key::Right)});
+    EXPECT_EQ(loop.screenText()->cursorRow, 12 - first.x);
+    EXPECT_EQ(loop.screenText()->cursorColumn, first.y + 1);
+    frameAt(0.2F, {WindowEvent::keyPressed(Key::Enter)});
+    frameAt(0.3F, {WindowEvent::keyReleased(Key::Enter), WindowEvent::keyPressed(Key::Enter)});
+    ASSERT_EQ(game.state, StateSelected);
+    frameAt(0.4F);
+    ASSERT_EQ(canvas.draws.size(), 5U) << "the board, the panel, the portrait, the focus ring and the life line";
+    EXPECT_EQ(canvas.draws[3].texture.index, textures.tileSheet.index);
+    EXPECT_EQ(canvas.draws[3].vertices.size(), 6U) << "one ring";
+    EXPECT_TRUE(loop.screenText()->panelShown);
+}
+
 TEST_F(FrameLoopTest, CloseEndsTheLoopAfterTheFrameThatReadIt) {
     frameAt(1.0F);
     EXPECT_FALSE(loop.finished());

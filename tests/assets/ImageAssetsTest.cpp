@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <initializer_list>
+#include <iostream>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/WindowSettings.h"
 #include "support/TestImages.h"
 #include "view/PanelDraws.h"
+#include "view/SpriteSheets.h"
 
 #ifndef VELTRISA_SOURCE_DIR
 #error "VELTRISA_SOURCE_DIR must name the repository root"
@@ -124,7 +127,7 @@ TEST(MapImage, MostBoardWindowsShowBothLandAndSea) {
 
 // ----------------------------------------------------------- tile sheet
 
-enum class CellKind { Terrain, Highlight, Sprite, Crown, Unused };
+enum class CellKind { Terrain, Highlight, Sprite, Crown, KeyboardMark, Unused };
 
 struct TileCase {
     const char* name;
@@ -139,11 +142,11 @@ const TileCase TileCells[] = {
     {"sea", 0, 0, CellKind::Terrain},       {"forest", 1, 0, CellKind::Terrain},
     {"cursor", 2, 0, CellKind::Highlight},  {"range", 3, 0, CellKind::Highlight},
     {"rock", 0, 1, CellKind::Terrain},      {"slate", 1, 1, CellKind::Terrain},
-    {"sand", 2, 1, CellKind::Terrain},      {"unused_3_1", 3, 1, CellKind::Unused},
+    {"sand", 2, 1, CellKind::Terrain},      {"keyboard_cursor", 3, 1, CellKind::KeyboardMark},
     {"hornet", 0, 2, CellKind::Sprite},     {"jellyfish", 1, 2, CellKind::Sprite},
     {"crown", 2, 2, CellKind::Crown},       {"death", 3, 2, CellKind::Sprite},
     {"turtle", 0, 3, CellKind::Sprite},     {"kitten", 1, 3, CellKind::Sprite},
-    {"unused_2_3", 2, 3, CellKind::Unused}, {"unused_3_3", 3, 3, CellKind::Unused},
+    {"unused_2_3", 2, 3, CellKind::Unused}, {"focus_ring", 3, 3, CellKind::KeyboardMark},
 };
 
 std::vector<TileCase> cellsOfKind(std::initializer_list<CellKind> kinds) {
@@ -235,6 +238,127 @@ TEST_P(CreatureCell, StandsOnTheTopFaceOrFloatsAboveTheHead) {
 
 INSTANTIATE_TEST_SUITE_P(Sheet, CreatureCell, ::testing::ValuesIn(cellsOfKind({CellKind::Sprite, CellKind::Crown})),
                          caseName);
+
+// ------------------------------------------------------ keyboard marks
+
+// WCAG's relative luminance of an sRGB colour, and the contrast ratio of two.
+double linear(std::uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+double luminance(const Rgba& c) { return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b); }
+double contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
+
+// The opaque colours a mark is drawn in; every pixel it draws is opaque.
+std::vector<Rgba> bandsOf(const RgbaImage& sheet, const veltrisa::SheetCell& cell) {
+    std::vector<Rgba> bands;
+    for (int y = cell.top; y < cell.top + cell.height; ++y)
+        for (int x = cell.left; x < cell.left + cell.width; ++x) {
+            const Rgba c = sheet.at(x, y);
+            EXPECT_TRUE(c.a == 0 || c.a == 255) << "a see-through pixel at (" << x << ", " << y << ")";
+            const bool known = std::any_of(bands.begin(), bands.end(),
+                                           [&](const Rgba& b) { return b.r == c.r && b.g == c.g && b.b == c.b; });
+            if (c.a == 255 && !known) bands.push_back(c);
+        }
+    return bands;
+}
+
+// How far the mark stands out from a background: the contrast of its band
+// that stands out most, as each terrain is light or dark.
+double standOut(const std::vector<Rgba>& bands, double background) {
+    double best = 0.0;
+    for (const Rgba& band : bands) best = std::max(best, contrast(luminance(band), background));
+    return best;
+}
+
+// The keyboard's cursor ring stands out by at least 3:1 from each terrain's
+// top face (its average luminance, as the eye takes a textured surface) and
+// from the black the window is cleared to, around the board; and its bands
+// differ by as much from each other, so that the ring reads by its shape.
+TEST(KeyboardMarks, TheCursorStandsOutThreeToOneOnEveryTerrainAndTheBackground) {
+    const RgbaImage sheet = load("tiles.png");
+    const std::vector<Rgba> bands = bandsOf(sheet, veltrisa::keyboardSprites.cursor);
+    ASSERT_GE(bands.size(), 2u);
+    for (const Rgba& a : bands)
+        for (const Rgba& b : bands)
+            if (&a != &b) {
+                EXPECT_GE(contrast(luminance(a), luminance(b)), 3.0) << "two bands of the ring";
+            }
+
+    struct Background {
+        const char* name;
+        double luminance;
+    };
+    std::vector<Background> backgrounds = {{"the window's black", luminance(Rgba{0, 0, 0, 255})}};
+    const std::pair<const char*, veltrisa::SheetCell> terrains[] = {
+        {"sea", veltrisa::terrainSprites.terrainTile1},  {"forest", veltrisa::terrainSprites.terrainTile2},
+        {"rock", veltrisa::terrainSprites.terrainTile4}, {"slate", veltrisa::terrainSprites.terrainTile5},
+        {"sand", veltrisa::terrainSprites.terrainTile6},
+    };
+    for (const auto& [name, cell] : terrains) {
+        double sum = 0.0;
+        unsigned count = 0;
+        for (unsigned x = 0; x < 64; ++x)
+            for (unsigned y = diamondTop(x); y <= diamondBottom(x); ++y) {
+                sum += luminance(sheet.at(cell.left + x, cell.top + y));
+                ++count;
+            }
+        backgrounds.push_back({name, sum / count});
+    }
+    double lowest = 100.0;
+    const char* lowestOn = "";
+    for (const Background& b : backgrounds) {
+        const double ratio = standOut(bands, b.luminance);
+        EXPECT_GE(ratio, 3.0) << "on " << b.name;
+        if (ratio < lowest) {
+            lowest = ratio;
+            lowestOn = b.name;
+        }
+    }
+    std::cout << "the keyboard cursor's lowest contrast: " << std::round(lowest * 100) / 100 << ":1, on " << lowestOn
+              << "\n";
+    RecordProperty("lowest_contrast", std::to_string(lowest));
+}
+
+// The cursor ring lies on the visible top face like the highlights, and
+// leaves its middle clear for the terrain and the creature.
+TEST(KeyboardMarks, TheCursorRingsTheTopFaceAndLeavesItsMiddleClear) {
+    const RgbaImage sheet = load("tiles.png");
+    const veltrisa::SheetCell cell = veltrisa::keyboardSprites.cursor;
+    unsigned outside = 0;
+    for (unsigned x = 0; x < 64; ++x)
+        for (unsigned y = 0; y < 64; ++y)
+            if (y < diamondTop(x) || y > diamondBottom(x)) outside += sheet.at(cell.left + x, cell.top + y).a != 0;
+    EXPECT_EQ(outside, 0u);
+    EXPECT_EQ(sheet.at(cell.left + 32, cell.top + 32).a, 0);
+    EXPECT_EQ(sheet.at(cell.left + 32, cell.top + diamondTop(32)).a, 255) << "the ring at the face's top corner";
+}
+
+// The focus ring stands out by at least 3:1 from the panel under it, around
+// every button, and stays within its cut.
+TEST(KeyboardMarks, TheFocusRingStandsOutThreeToOneAroundEveryButton) {
+    const RgbaImage sheet = load("tiles.png");
+    const RgbaImage gui = load("gui.png");
+    const veltrisa::SheetCell ring = veltrisa::keyboardSprites.focusRing;
+    const std::vector<Rgba> bands = bandsOf(sheet, ring);
+    ASSERT_GE(bands.size(), 2u);
+    EXPECT_EQ(countAlphaOtherThan(sheet,
+                                  {static_cast<unsigned>(ring.left + ring.width), static_cast<unsigned>(ring.top),
+                                   static_cast<unsigned>(64 - ring.width), 64},
+                                  0),
+              0u);
+    for (const veltrisa::SheetCell& button : veltrisa::InfoPanel::buttonAreas) {
+        double sum = 0.0;
+        unsigned count = 0;
+        for (int y = 0; y < ring.height; ++y)
+            for (int x = 0; x < ring.width; ++x)
+                if (sheet.at(ring.left + x, ring.top + y).a != 0) {
+                    sum += luminance(gui.at(button.left - 4 + x, button.top - 4 + y));
+                    ++count;
+                }
+        EXPECT_GE(standOut(bands, sum / count), 3.0) << "around the button at x " << button.left;
+    }
+}
 
 // ------------------------------------------------------------- gui sheet
 

@@ -15,6 +15,13 @@ rm -rf "$work"
 mkdir -p "$work"
 work="$(realpath "$work")"
 
+# The commits made here answer to none of the user's git settings: a
+# global commit.gpgsign would fail them or wait on a passphrase, a global
+# core.hooksPath or init.templateDir would run the user's hooks. So no
+# global or system configuration, no hooks, no signing, and a name given.
+export GIT_CONFIG_GLOBAL=/dev/null GIT_CONFIG_NOSYSTEM=1
+unset GIT_DIR GIT_WORK_TREE GIT_INDEX_FILE
+
 failures=0
 fail() {
     echo "FAIL: $*" >&2
@@ -33,7 +40,8 @@ repository() {
     git -C "$folder" init -q
     git -C "$folder" add .
     GIT_AUTHOR_DATE="@1797532780 +0000" GIT_COMMITTER_DATE="@1797532780 +0000" \
-        git -C "$folder" -c user.name=test -c user.email=test@example.org commit -q -m release
+        git -C "$folder" -c user.name=test -c user.email=test@example.org -c commit.gpgsign=false \
+        commit --no-verify -q -m release
     echo "$folder"
 }
 

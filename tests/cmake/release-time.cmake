@@ -15,6 +15,15 @@ if(DEFINED READ_ONLY)
   return()
 endif()
 
+# The cases in a work tree need git. Without it the test runs nothing and
+# says it was skipped (the tests' CMakeLists.txt reads that line): its
+# other cases alone would pass as if the whole had.
+find_program(GIT git)
+if(NOT GIT)
+  message("skipped: git not found; the release time of a git work tree cannot be checked")
+  return()
+endif()
+
 # Fourteen hours east of UTC, where the day has mostly moved on: a day or
 # a time of day taken in the local time would show.
 set(ENV{TZ} "<+14>-14")
@@ -83,30 +92,33 @@ foreach(case
 endforeach()
 unset(ENV{SOURCE_DATE_EPOCH})
 
-find_program(GIT git)
-if(GIT)
-  # A repository with one commit of a known time, and an archive unpacked
-  # inside it: the commit is the repository's, never the archive's.
-  set(repository "${WORK_DIR}/repository")
-  file(MAKE_DIRECTORY "${repository}/unpacked")
-  file(WRITE "${repository}/file" "x\n")
-  set(ENV{GIT_AUTHOR_DATE} "@1234567890 +0000")
-  set(ENV{GIT_COMMITTER_DATE} "@1234567890 +0000")
-  foreach(step "init -q" "add file"
-          "-c user.name=test -c user.email=test@example.org commit -q -m one")
-    separate_arguments(arguments UNIX_COMMAND "${step}")
-    execute_process(COMMAND "${GIT}" -C "${repository}" ${arguments} RESULT_VARIABLE result)
-    if(NOT result EQUAL 0)
-      message(FATAL_ERROR "git ${step} failed in ${repository}")
-    endif()
-  endforeach()
-  expect("a git work tree" "${repository}" 1234567890)
-  veltrisa_release_time("${repository}/unpacked")
-  if(VELTRISA_RELEASE_EPOCH STREQUAL "1234567890")
-    message(SEND_ERROR "a folder inside another work tree took that tree's commit")
+# A repository with one commit of a known time, and an archive unpacked
+# inside it: the commit is the repository's, never the archive's.
+set(repository "${WORK_DIR}/repository")
+file(MAKE_DIRECTORY "${repository}/unpacked")
+file(WRITE "${repository}/file" "x\n")
+set(ENV{GIT_AUTHOR_DATE} "@1234567890 +0000")
+set(ENV{GIT_COMMITTER_DATE} "@1234567890 +0000")
+# None of the user's git settings: a global commit.gpgsign would fail the
+# commit or wait on a passphrase, a global core.hooksPath or
+# init.templateDir would run the user's hooks.
+set(ENV{GIT_CONFIG_GLOBAL} /dev/null)
+set(ENV{GIT_CONFIG_NOSYSTEM} 1)
+unset(ENV{GIT_DIR})
+unset(ENV{GIT_WORK_TREE})
+unset(ENV{GIT_INDEX_FILE})
+foreach(step "init -q" "add file"
+        "-c user.name=test -c user.email=test@example.org -c commit.gpgsign=false commit --no-verify -q -m one")
+  separate_arguments(arguments UNIX_COMMAND "${step}")
+  execute_process(COMMAND "${GIT}" -C "${repository}" ${arguments} RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "git ${step} failed in ${repository}")
   endif()
-  file(WRITE "${repository}/unpacked/release-time" "1797532780\n")
-  expect("an archive inside another work tree" "${repository}/unpacked" 1797532780)
-else()
-  message("git not found: the cases in a work tree are left out")
+endforeach()
+expect("a git work tree" "${repository}" 1234567890)
+veltrisa_release_time("${repository}/unpacked")
+if(VELTRISA_RELEASE_EPOCH STREQUAL "1234567890")
+  message(SEND_ERROR "a folder inside another work tree took that tree's commit")
 endif()
+file(WRITE "${repository}/unpacked/release-time" "1797532780\n")
+expect("an archive inside another work tree" "${repository}/unpacked" 1797532780)

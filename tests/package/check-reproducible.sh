@@ -4,8 +4,11 @@
 # configured with the given build's settings (the same SFML among them) and
 # compiled anew, for real: the compiler cache is off, so a compile that
 # gives other bytes each time is caught. The second is configured, built
-# and packed under another umask, time zone and locale
-# (scripts/elsewhere.sh). Both are given the build's release time as
+# and packed under another umask, time zone and locale, and with compilers
+# and flags exported that would change its bytes (scripts/elsewhere.sh).
+# Both are built as a release builds them, without the compilers and flags
+# of the shell (scripts/without-build-flags.sh): the same bytes show that
+# none reaches the build. Both are given the build's release time as
 # SOURCE_DATE_EPOCH (a copy has no git to take it from).
 # Usage: check-reproducible.sh BUILD_DIR SOURCE_DIR WORK_DIR [CMAKE_ARGUMENT...]
 set -euo pipefail
@@ -28,6 +31,7 @@ rm -rf "$work_dir"
 export CCACHE_DISABLE=1
 unset CMAKE_C_COMPILER_LAUNCHER CMAKE_CXX_COMPILER_LAUNCHER
 elsewhere="$source_dir/scripts/elsewhere.sh"
+plain="$source_dir/scripts/without-build-flags.sh"
 started=$SECONDS
 # Each copy leaves out git and every build folder (any folder holding a
 # CMakeCache.txt, the given one among them), and lies at another path.
@@ -37,15 +41,15 @@ build_and_pack() {  # first|second RUNNER CMAKE_ARGUMENT...
     shift 2
     mkdir -p "$copy/source"
     tar -C "$source_dir" --exclude=./.git --exclude-tag-all=CMakeCache.txt -cf - . | tar -C "$copy/source" -xf -
-    $run cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
+    $run "$plain" cmake -S "$copy/source" -B "$copy/build" -DVELTRISA_BUILD_TESTS=OFF -DVELTRISA_BUILD_BENCHMARKS=OFF "$@" \
         >"$copy/configure.log" 2>&1 || { cat "$copy/configure.log" >&2; fail "the $which copy does not configure"; }
     # Built against another SFML, the copy would be another game.
     [ "$(sfml_of "$build_dir")" = "$(sfml_of "$copy/build")" ] ||
         fail "the $which copy took $(sfml_of "$copy/build"), the build $(sfml_of "$build_dir")"
     grep -- '-- Building against SFML' "$copy/configure.log"
-    $run cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
+    $run "$plain" cmake --build "$copy/build" --target veltrisa -j2 >"$copy/build.log" 2>&1 ||
         { cat "$copy/build.log" >&2; fail "the $which copy does not build"; }
-    $run cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$which" >"$work_dir/$which.log" 2>&1 ||
+    $run "$plain" cpack --config "$copy/build/CPackConfig.cmake" -G DEB -B "$work_dir/$which" >"$work_dir/$which.log" 2>&1 ||
         { cat "$work_dir/$which.log" >&2; fail "cpack could not build the package from the $which copy"; }
 }
 sfml_of() { grep '^SFML_DIR:' "$1/CMakeCache.txt"; }

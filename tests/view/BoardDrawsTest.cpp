@@ -207,6 +207,33 @@ TEST(BoardHighlights, TheCursorShowsOnItsTileOnlyWhileTheLatchIsArmed) {
     EXPECT_TRUE(drawsOf(board.draw(), terrainSprites.cursorHighlight).empty());
 }
 
+// The keyboard's cursor takes the highlight's place on the cursor tile,
+// latch or none, and is drawn over the range so that the range's rim never
+// hides it; the creatures still stand over both.
+TEST(BoardHighlights, TheKeyboardCursorReplacesTheHighlightOverTheRange) {
+    for (const bool latchArmed : {true, false}) {
+        SCOPED_TRACE(latchArmed ? "latch armed" : "latch spent");
+        Drawn board;
+        board.world->terrain.cursorX = 5;
+        board.world->terrain.cursorY = 6;
+        placeCreature(*board.world, 0, Kitten, 5, 6, 3, false);
+        board.overlay = BoardOverlay{latchArmed, true, 5, 5, true};
+        board.draw();
+
+        std::vector<SheetCell> cells;
+        for (const SpriteDraw& d : board.list) {
+            if (restingTileAt(d) == TilePos{5, 6}) {
+                cells.push_back(d.cell);
+            }
+        }
+        const std::vector<SheetCell> expected = {terrainSprites.terrainTile1, terrainSprites.rangeHighlight,
+                                                 keyboardSprites.cursor, speciesSprites[Kitten]};
+        EXPECT_EQ(cells, expected);
+        EXPECT_EQ(drawsOf(board.list, keyboardSprites.cursor).size(), 1U);
+        EXPECT_TRUE(drawsOf(board.list, terrainSprites.cursorHighlight).empty());
+    }
+}
+
 // ---- Creatures and their markers ----------------------------------------
 
 TEST(BoardCreatures, DrawingTheDeadSetsTheirLifeToZeroAndMarksThem) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "view/PanelDraws.h"
+#include "view/SpriteSheets.h"
 #include "world/Creature.h"
 
 namespace veltrisa {
@@ -120,6 +121,32 @@ TEST(InfoPanelDraws, HiddenPanelDrawsNothingAndClearsTheLastFrame) {
     InfoPanel::draw(false, kitten, panel, portrait);
     EXPECT_EQ(panel.size(), 0U);
     EXPECT_EQ(portrait.size(), 0U);
+}
+
+// The keyboard's focus: a ring 4 pixels out around the focused button,
+// so that it surrounds the button without covering it; none while hidden,
+// and none for a focus that names no button.
+TEST(InfoPanelDraws, TheFocusRingSurroundsTheFocusedButtonOnly) {
+    FocusMarkDrawList mark;
+    for (int focus = 0; focus < InfoPanel::PanelButtonCount; ++focus) {
+        SCOPED_TRACE(testing::Message() << "button " << focus);
+        InfoPanel::drawFocusMark(true, focus, mark);
+        ASSERT_EQ(mark.size(), 1U);
+        const InfoPanel::WindowBox button = InfoPanel::inWindow(InfoPanel::buttonAreas[focus]);
+        const float left = mark[0].x;
+        const float top = mark[0].y;
+        const float right = left + static_cast<float>(mark[0].cell.width) - 1;
+        const float bottom = top + static_cast<float>(mark[0].cell.height) - 1;
+        EXPECT_EQ(mark[0].cell, keyboardSprites.focusRing);
+        EXPECT_EQ(left, static_cast<float>(button.left - 4));
+        EXPECT_EQ(top, static_cast<float>(button.top - 4));
+        EXPECT_GE(right, static_cast<float>(button.right + 3));
+        EXPECT_EQ(bottom, static_cast<float>(button.bottom + 4));
+    }
+    InfoPanel::drawFocusMark(false, 2, mark);
+    EXPECT_EQ(mark.size(), 0U);
+    InfoPanel::drawFocusMark(true, InfoPanel::PanelButtonCount, mark);
+    EXPECT_EQ(mark.size(), 0U);
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ void handleWindowEvents(Game& game, const FrameInput& input, RandomSource& rando
         game.portraitShown = false;
         game.state = StateBrowse;
         startNewWorld(game.world, random);
+        game.lastAction.tell(ActionNote::Kind::NewWorld);
     }
 }
 }  // namespace
@@ -28,7 +29,8 @@ void runGameFrame(Game& game, const FrameInput& input, RandomSource& random, dou
     handleWindowEvents(game, input, random);
     growRiseOffsets(game.world.riseOffsets);
 
-    const BoardOverlay overlay{game.clickArmed, game.rangeShown, game.rangeCentreX, game.rangeCentreY};
+    const bool keyboardLook = game.keysShown && game.state != StateTitle;
+    const BoardOverlay overlay{game.clickArmed, game.rangeShown, game.rangeCentreX, game.rangeCentreY, keyboardLook};
     drawBoard(game.world, overlay, crownSeconds, scene.board);
     scene.crownSeconds = crownSeconds;
 
@@ -41,6 +43,7 @@ void runGameFrame(Game& game, const FrameInput& input, RandomSource& random, dou
     const World& world = game.world;
     const Creature& shown = recordAt(world.roster, world.creatures, world.terrain.cursorX, world.terrain.cursorY);
     InfoPanel::draw(game.portraitShown, shown, scene.panel, scene.portrait);
+    InfoPanel::drawFocusMark(game.portraitShown && game.keysShown, game.panelFocus, scene.panelFocus);
     layoutStatusLine(game.statusText, scene.statusLine);
     scene.statusColour = game.statusText.colour;
     scene.titleShown = game.state == StateTitle;

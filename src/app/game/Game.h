@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "app/game/ActionNote.h"
 #include "view/StatusText.h"
 #include "view/notice/ImageNotice.h"
 #include "world/Creature.h"
@@ -31,6 +32,13 @@ struct Game {
     bool clickArmed = true;
     // The information panel and its portrait are shown while this is set.
     bool portraitShown = false;
+    // The panel's button that Enter presses, 0 (Move) to 4 (Cancel); Move
+    // whenever the panel opens.
+    std::int32_t panelFocus = 0;
+    // The keyboard's look: set by any key's or controller's command and
+    // cleared by a pointer press that acts. While set, the cursor tile and
+    // the panel's focus are marked for a player who cannot see the pointer.
+    bool keysShown = false;
     bool rangeShown = false;
     std::int32_t rangeCentreX = 0;
     std::int32_t rangeCentreY = 0;
@@ -40,6 +48,7 @@ struct Game {
     Creature pendingOffspring = placeholderCreature();
     char lifeLine[StatusTextCapacity] = {};
     StatusText statusText;
+    ActionNote lastAction;
     // What the window says about the pictures that could not be loaded,
     // over everything in every frame; empty when all loaded.
     ImageNotice imageNotice;

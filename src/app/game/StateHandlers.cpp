@@ -1,5 +1,6 @@
 #include "app/game/StateHandlers.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "app/game/FrameInput.h"
@@ -99,16 +100,30 @@ void applyLook(Game& game) {
     }
 }
 
+// Keeps what an action did for the words the game says about it: the
+// creature it left as it is now, and the tile it acted on.
+void note(Game& game, ActionNote::Kind kind, const Creature& who, Target t) {
+    ActionNote& n = game.lastAction;
+    n.tell(kind);
+    n.species = who.species;
+    n.life = who.life;
+    n.x = t.x;
+    n.y = t.y;
+}
+
+// The same for an action that touched no creature.
+void note(Game& game, ActionNote::Kind kind) { game.lastAction.tell(kind); }
+
 void pressOnTitle(Game& game, RandomSource& random) {
     game.portraitShown = false;
     finishPress(game, StateCrown);
     startNewWorld(game.world, random);
+    note(game, ActionNote::Kind::NewWorld);
     // The crown prompt shows in this very frame.
     applyLook(game);
 }
 
-void pressWhileBrowsing(Game& game, const FrameInput& input) {
-    const Target t = pickTarget(game, input);
+void pressWhileBrowsing(Game& game, Target t) {
     const Creature& record = recordAt(game, t);
     if (!isSpecies(record.species) || !record.isAlive()) {
         return;  // empty tiles and dead creatures cannot be selected
@@ -116,38 +131,48 @@ void pressWhileBrowsing(Game& game, const FrameInput& input) {
     game.selectedCopy = record;
     game.selectedCopy.x = t.x;
     game.selectedCopy.y = t.y;
+    game.panelFocus = InfoPanel::MoveButton;
+    note(game, ActionNote::Kind::Selected, record, t);
     finishPress(game, StateSelected);
+}
+
+void pressPanelButton(Game& game, int button) {
+    if (button == InfoPanel::DeselectButton) {
+        note(game, ActionNote::Kind::BackToBrowsing);
+    }
+    finishPress(game, buttonLeadsTo[button]);
 }
 
 void pressOnPanel(Game& game, const FrameInput& input) {
     const int mx = input.mouseX;
     const int my = input.mouseY;
     if (!InfoPanel::inWindow(InfoPanel::buttonStripArea).contains(mx, my)) {
+        note(game, ActionNote::Kind::BackToBrowsing);
         finishPress(game, StateBrowse);  // outside the button strip: deselect
         return;
     }
     for (int button = 0; button < InfoPanel::PanelButtonCount; ++button) {
         if (InfoPanel::inWindow(InfoPanel::buttonAreas[button]).contains(mx, my)) {
-            finishPress(game, buttonLeadsTo[button]);
+            pressPanelButton(game, button);
             return;
         }
     }
 }
 
-void pressToCrown(Game& game, const FrameInput& input) {
-    const Target t = pickTarget(game, input);
+void pressToCrown(Game& game, Target t) {
     if (speciesAt(game, t) < 0) {
         return;
     }
     Creature& crowned = recordAt(game, t);
     crowned.crowned = 1;
     crowned.life += 5;
+    note(game, ActionNote::Kind::Crowned, crowned, t);
     finishAction(game);
 }
 
-void pressToKill(Game& game, const FrameInput& input) {
-    const Target t = pickTarget(game, input);
+void pressToKill(Game& game, Target t) {
     if (!withinReachOfSelected(game, t)) {
+        note(game, ActionNote::Kind::OutOfReach);
         finishPress(game, StateBrowse);
         return;
     }
@@ -159,12 +184,19 @@ void pressToKill(Game& game, const FrameInput& input) {
     Creature& attacker = selectedRecord(game);
     target.life -= attacker.traits[FightTrait];
     attacker.life -= target.traits[FightTrait];
+    if (&target == &attacker) {
+        note(game, ActionNote::Kind::HitItself, attacker, t);
+    } else {
+        note(game, ActionNote::Kind::Hit, attacker, t);
+        game.lastAction.otherSpecies = target.species;
+        game.lastAction.otherLife = target.life;
+    }
     finishAction(game);
 }
 
-void pressToMate(Game& game, const FrameInput& input) {
-    const Target t = pickTarget(game, input);
+void pressToMate(Game& game, Target t) {
     if (!withinReachOfSelected(game, t)) {
+        note(game, ActionNote::Kind::OutOfReach);
         finishPress(game, StateBrowse);
         return;
     }
@@ -174,26 +206,29 @@ void pressToMate(Game& game, const FrameInput& input) {
     // With every slot taken the offspring could never be placed: the press
     // cancels like one out of reach, and nobody pays for it.
     if (rosterIsFull(game.world.roster)) {
+        note(game, ActionNote::Kind::NoRoomForOffspring);
         finishPress(game, StateBrowse);
         return;
     }
     game.pendingOffspring = makeOffspring(recordAt(game, t), game.selectedCopy);
-    selectedRecord(game).life -= 1;
+    Creature& parent = selectedRecord(game);
+    parent.life -= 1;
+    note(game, ActionNote::Kind::Mated, parent, t);
     finishAction(game, StatePlaceOffspring);
 }
 
-void pressToPlaceOffspring(Game& game, const FrameInput& input) {
-    const Target t = pickTarget(game, input);
+void pressToPlaceOffspring(Game& game, Target t) {
     if (speciesAt(game, t) >= 0) {
         return;
     }
     addCreatureCopy(game.world.roster, game.pendingOffspring, t.x, t.y);
-    selectedRecord(game).life -= 1;
+    Creature& parent = selectedRecord(game);
+    parent.life -= 1;
+    note(game, ActionNote::Kind::Placed, parent, t);
     finishAction(game);
 }
 
-void pressToMove(Game& game, const FrameInput& input) {
-    const Target t = pickTarget(game, input);
+void pressToMove(Game& game, Target t) {
     if (speciesAt(game, t) >= 0) {
         return;
     }
@@ -207,26 +242,121 @@ void pressToMove(Game& game, const FrameInput& input) {
     // creature lands back in its own slot.
     addCreatureCopy(game.world.roster, game.selectedCopy, t.x, t.y);
     rebuildGrids(game.world.roster, game.world.creatures);
-    recordAt(game, t).life -= 1;
+    Creature& moved = recordAt(game, t);
+    moved.life -= 1;
+    note(game, ActionNote::Kind::Moved, moved, t);
     finishPress(game, StateBrowse);
+}
+
+// A press on tile t in one of the states that act on the board.
+void pressAt(Game& game, Target t) {
+    switch (game.state) {
+        case StateBrowse: pressWhileBrowsing(game, t); break;
+        case StateCrown: pressToCrown(game, t); break;
+        case StateKill: pressToKill(game, t); break;
+        case StateMate: pressToMate(game, t); break;
+        case StatePlaceOffspring: pressToPlaceOffspring(game, t); break;
+        case StateMove: pressToMove(game, t); break;
+        case StateTitle:
+        case StateSelected: break;
+    }
+}
+
+// The cursor tile one step along the board, stopping at its edges.
+void moveCursor(TerrainLayer& terrain, int dx, int dy) {
+    terrain.cursorX = std::clamp(terrain.cursorX + dx, 0, BoardSize - 1);
+    terrain.cursorY = std::clamp(terrain.cursorY + dy, 0, BoardSize - 1);
+}
+
+void commandOnPanel(Game& game, PlayerCommand command) {
+    constexpr int LastButton = InfoPanel::PanelButtonCount - 1;
+    switch (command) {
+        case PlayerCommand::Left:
+        case PlayerCommand::FocusPrevious: game.panelFocus = std::max(game.panelFocus - 1, 0); break;
+        case PlayerCommand::Right:
+        case PlayerCommand::FocusNext: game.panelFocus = std::min(game.panelFocus + 1, LastButton); break;
+        case PlayerCommand::Press: pressPanelButton(game, std::clamp(game.panelFocus, 0, LastButton)); break;
+        case PlayerCommand::PanelButton1:
+        case PlayerCommand::PanelButton2:
+        case PlayerCommand::PanelButton3:
+        case PlayerCommand::PanelButton4:
+        case PlayerCommand::PanelButton5:
+            pressPanelButton(game, static_cast<int>(command) - static_cast<int>(PlayerCommand::PanelButton1));
+            break;
+        case PlayerCommand::Cancel: pressPanelButton(game, InfoPanel::DeselectButton); break;
+        case PlayerCommand::Up:
+        case PlayerCommand::Down: break;
+    }
+}
+
+void commandOnBoard(Game& game, PlayerCommand command) {
+    TerrainLayer& terrain = game.world.terrain;
+    switch (command) {
+        case PlayerCommand::Up: moveCursor(terrain, 1, 0); break;
+        case PlayerCommand::Right: moveCursor(terrain, 0, 1); break;
+        case PlayerCommand::Down: moveCursor(terrain, -1, 0); break;
+        case PlayerCommand::Left: moveCursor(terrain, 0, -1); break;
+        case PlayerCommand::Press: pressAt(game, Target{terrain.cursorX, terrain.cursorY}); break;
+        case PlayerCommand::Cancel:
+            if (game.state == StatePlaceOffspring) {
+                // The offspring and the life paid for it would be lost.
+                note(game, ActionNote::Kind::OffspringWaits);
+            } else if (game.state != StateBrowse) {
+                note(game, ActionNote::Kind::BackToBrowsing);
+                finishPress(game, StateBrowse);
+            }
+            break;
+        case PlayerCommand::PanelButton1:
+        case PlayerCommand::PanelButton2:
+        case PlayerCommand::PanelButton3:
+        case PlayerCommand::PanelButton4:
+        case PlayerCommand::PanelButton5:
+        case PlayerCommand::FocusPrevious:
+        case PlayerCommand::FocusNext: break;
+    }
+}
+
+void runCommand(Game& game, PlayerCommand command, RandomSource& random) {
+    game.keysShown = true;
+    switch (game.state) {
+        case StateTitle:
+            if (command == PlayerCommand::Press) {
+                pressOnTitle(game, random);
+            }
+            break;
+        case StateSelected: commandOnPanel(game, command); break;
+        case StateBrowse:
+        case StateCrown:
+        case StateKill:
+        case StateMate:
+        case StatePlaceOffspring:
+        case StateMove: commandOnBoard(game, command); break;
+    }
 }
 
 }  // namespace
 
 void runStateHandler(Game& game, const FrameInput& input, RandomSource& random) {
     applyLook(game);
+    for (int i = 0; i < input.commandCount && i < FrameInput::CommandCapacity; ++i) {
+        runCommand(game, input.commands[i], random);
+    }
     if (!game.clickArmed || !input.leftButtonDown) {
         return;
     }
     switch (game.state) {
         case StateTitle: pressOnTitle(game, random); break;
-        case StateBrowse: pressWhileBrowsing(game, input); break;
         case StateSelected: pressOnPanel(game, input); break;
-        case StateCrown: pressToCrown(game, input); break;
-        case StateKill: pressToKill(game, input); break;
-        case StateMate: pressToMate(game, input); break;
-        case StatePlaceOffspring: pressToPlaceOffspring(game, input); break;
-        case StateMove: pressToMove(game, input); break;
+        case StateBrowse:
+        case StateCrown:
+        case StateKill:
+        case StateMate:
+        case StatePlaceOffspring:
+        case StateMove: pressAt(game, pickTarget(game, input)); break;
+    }
+    // A press that acted spends the latch; it also hides the keyboard's look.
+    if (!game.clickArmed) {
+        game.keysShown = false;
     }
 }
 

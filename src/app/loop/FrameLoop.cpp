@@ -1,6 +1,7 @@
 #include "app/loop/FrameLoop.h"
 
 #include "app/game/Game.h"
+#include "app/game/ScreenWords.h"
 #include "platform/CrownClock.h"
 
 namespace veltrisa {
@@ -17,6 +18,11 @@ bool FrameLoop::runAndDrawFrame(Canvas& canvas) {
     step();
     renderer_.draw(canvas, textures_, scene_);
     return !finished();
+}
+
+const ScreenText* FrameLoop::screenText() const {
+    describeScreen(game_, words_);
+    return &words_;
 }
 
 bool FrameLoop::finished() const { return game_.quitRequested; }
