@@ -211,10 +211,11 @@ def tree_differs(tree, step):
     if buttons != (step["buttons"] if step["panel"] else []):
         wrong.append(f"the panel's buttons read {buttons}")
     if step["said"]:
-        said = [tree.text(tree.element(region)) for region in ("said-1", "said-2")]
-        if step["sentence"] not in said or any(tree.property(tree.element(region), "live") != "polite"
-                                              for region in ("said-1", "said-2")):
-            wrong.append(f"the live regions read {said}, not {step['sentence']!r}")
+        regions = [tree.element(region) for region in ("said-1", "said-2")]
+        saying = [region for region in regions if region is not None and tree.text(region) == step["sentence"]]
+        if not saying or tree.property(saying[0], "live") != "polite":
+            said = [tree.text(region) if region else None for region in regions]
+            wrong.append(f"no polite live region reads {step['sentence']!r} (they read {said})")
     return wrong
 
 
