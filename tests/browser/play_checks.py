@@ -127,9 +127,32 @@ def play(leg, press, name, after_step=None):
 
 
 def open_fresh(leg):
+    if leg.engine == "chromium":
+        # A headless page never has the window's focus: its focus events
+        # wait for it, and its tree marks no element focused. Here it is
+        # a focused window's, as a player's is (until focused_no_more).
+        leg.browser.send("Emulation.setFocusEmulationEnabled", enabled=True)
     leg.open_game(f"{leg.url}?seed={leg.seed}")
     leg.browser.wait_for("document.activeElement && document.activeElement.id === 'canvas'", timeout=10,
                          what="the game to have the keyboard as it starts")
+
+
+def focused_no_more(leg):
+    if leg.engine == "chromium":
+        leg.browser.send("Emulation.setFocusEmulationEnabled", enabled=False)
+
+
+def played(check):
+    """A check that plays a page of its own, the window's focus put back
+    after it."""
+    def play_then_put_back(leg):
+        try:
+            check(leg)
+        finally:
+            focused_no_more(leg)
+    play_then_put_back.__name__ = check.__name__
+    play_then_put_back.__doc__ = check.__doc__
+    return play_then_put_back
 
 
 # ---- the accessibility tree, in Chromium ----------------------------------
@@ -147,6 +170,9 @@ class AccessibilityTree:
         for element in ("status-line", "said-1", "said-2", "board", "panel"):
             node = browser.send("DOM.querySelector", nodeId=root, selector=f"#{element}")["nodeId"]
             self.dom[element] = browser.send("DOM.describeNode", nodeId=node)["node"]["backendNodeId"]
+
+    def close(self):
+        self.browser.send("Accessibility.disable")
 
     def read(self):
         nodes = self.browser.send("Accessibility.getFullAXTree")["nodes"]
@@ -178,8 +204,11 @@ class AccessibilityTree:
         return self.by_dom.get(self.dom[name])
 
     def focused(self):
+        """The element that has the focus (the page itself is marked
+        focused too, around it)."""
         for node in self.nodes.values():
-            if not node.get("ignored") and self.property(node, "focused"):
+            if (not node.get("ignored") and self.property(node, "focused") and
+                    self.value(node, "role") != "RootWebArea"):
                 return node
         return None
 
@@ -247,6 +276,7 @@ def audit(leg, when):
 # ---- keys -------------------------------------------------------------------
 
 
+@played
 def whole_game_by_keys_alone(leg):
     open_fresh(leg)
     tree = AccessibilityTree(leg.browser) if leg.engine == "chromium" else None
@@ -266,7 +296,11 @@ def whole_game_by_keys_alone(leg):
             audit(leg, f"after {step['name']}")
             audited.append(step["name"])
 
-    steps = play(leg, leg.browser.key, "by keys", after_step=check_tree)
+    try:
+        steps = play(leg, leg.browser.key, "by keys", after_step=check_tree)
+    finally:
+        if tree is not None:
+            tree.close()
     presses = sum(len(step["keys"]) for step in steps)
     print(f"    {len(steps)} steps, {presses} keys: every step's words as the desktop's game says them")
     for step in steps:
@@ -326,6 +360,7 @@ def pad_presses(key):
     return [({"Enter": A, "Escape": B, "n": SELECT}[key], 0, 0)]
 
 
+@played
 def whole_game_by_a_controller(leg):
     open_fresh(leg)
     browser = leg.browser
@@ -360,6 +395,7 @@ def whole_game_by_a_controller(leg):
 CURSOR_INDEX = "[...document.querySelectorAll('#board [role=gridcell]')].findIndex(c => c.tabIndex === 0)"
 
 
+@played
 def keys_are_the_games_only_while_it_has_the_focus(leg):
     open_fresh(leg)
     browser = leg.browser
@@ -368,8 +404,9 @@ def keys_are_the_games_only_while_it_has_the_focus(leg):
     browser.wait_for("!document.getElementById('board').getAttribute('aria-label').startsWith('Title')",
                      timeout=STEP_SECONDS, what="the game started by Enter")
     leg.wait_for_frames(leg.game_rate * 2, "the island risen")
-    # Nothing has the focus; Tab brings it to the game, one stop, shown.
-    browser.evaluate("document.activeElement.blur(), true")
+    # Nothing has the focus, as when the page has just been opened: Tab
+    # brings it to the game, one stop, shown.
+    browser.evaluate("document.getElementById('canvas').focus(), document.activeElement.blur(), true")
     browser.key("Tab")
     twin = browser.evaluate(TWIN)
     if not twin["onGame"] or not twin["shown"]:
