@@ -406,17 +406,27 @@ def keys_are_the_games_only_while_it_has_the_focus(leg):
     leg.wait_for_frames(leg.game_rate * 2, "the island risen")
     # Nothing has the focus, as when the page has just been opened: Tab
     # brings it to the game, one stop, shown.
-    browser.evaluate("document.getElementById('canvas').focus(), document.activeElement.blur(), true")
-    browser.key("Tab")
+    if leg.engine == "firefox":
+        # Its driver's Tab moves no focus: a real click beside the game
+        # gives the page the keyboard, and the keys are real too.
+        screen = leg.focus_the_page_by_a_real_click()
+        names = {"ArrowRight": "Right", "ArrowLeft": "Left", "ArrowDown": "Down", "Enter": "Return"}
+
+        def press(key, modifiers=()):
+            screen.key("+".join([modifier.lower() for modifier in modifiers] + [names.get(key, key)]))
+    else:
+        browser.evaluate("document.getElementById('canvas').focus(), document.activeElement.blur(), true")
+        press = browser.key
+    press("Tab")
     twin = browser.evaluate(TWIN)
     if not twin["onGame"] or not twin["shown"]:
         raise Failure(f"Tab did not bring a seen focus to the game: {browser.evaluate('document.activeElement.id')}")
     before = browser.evaluate(CURSOR_INDEX)
     arrow = "ArrowRight" if before % 12 < 11 else "ArrowLeft"
-    browser.key(arrow)
+    press(arrow)
     browser.wait_for(f"{CURSOR_INDEX} !== {before}", timeout=STEP_SECONDS, what=f"{arrow} to move the cursor")
     # Tab leaves the game for the page's first control: keys are the page's.
-    browser.key("Tab")
+    press("Tab")
     away = browser.evaluate("document.activeElement.id")
     if away != "new-world" or browser.evaluate(TWIN)["shown"]:
         raise Failure(f"Tab from the game went to {away!r}, not the new-world control, or the game's focus is "
@@ -424,12 +434,12 @@ def keys_are_the_games_only_while_it_has_the_focus(leg):
     at = browser.evaluate(CURSOR_INDEX)
     before = browser.evaluate(TWIN)
     for key in ("ArrowLeft", "ArrowDown", "Escape", "1", "n"):
-        browser.key(key)
+        press(key)
     leg.wait_for_frames(10, "the game's frames after the keys on the control")
     twin = browser.evaluate(TWIN)
     if browser.evaluate(CURSOR_INDEX) != at or twin["said"] != before["said"] or twin["status"] != before["status"]:
         raise Failure(f"keys pressed on the new-world control reached the game: {twin}")
-    browser.key("Tab", ("Shift",))
+    press("Tab", ("Shift",))
     if not browser.evaluate(TWIN)["onGame"]:
         raise Failure("Shift+Tab from the control did not come back to the game")
     print(f"    Tab in (focus shown), {arrow} moved the cursor, Tab out to the new-world control, where arrows, "
