@@ -418,19 +418,22 @@ def keys_are_the_games_only_while_it_has_the_focus(leg):
         browser.evaluate("document.getElementById('canvas').focus(), document.activeElement.blur(), true")
         press = browser.key
     press("Tab")
-    twin = browser.evaluate(TWIN)
-    if not twin["onGame"] or not twin["shown"]:
-        raise Failure(f"Tab did not bring a seen focus to the game: {browser.evaluate('document.activeElement.id')}")
+    try:
+        browser.wait_for(f"(twin => twin.onGame && twin.shown)({TWIN})", timeout=10, what="the focus on the game")
+    except driver.DriverError:
+        raise Failure(f"Tab did not bring a seen focus to the game: {browser.evaluate(TWIN)}") from None
     before = browser.evaluate(CURSOR_INDEX)
     arrow = "ArrowRight" if before % 12 < 11 else "ArrowLeft"
     press(arrow)
     browser.wait_for(f"{CURSOR_INDEX} !== {before}", timeout=STEP_SECONDS, what=f"{arrow} to move the cursor")
     # Tab leaves the game for the page's first control: keys are the page's.
     press("Tab")
-    away = browser.evaluate("document.activeElement.id")
-    if away != "new-world" or browser.evaluate(TWIN)["shown"]:
-        raise Failure(f"Tab from the game went to {away!r}, not the new-world control, or the game's focus is "
-                      "still shown")
+    try:
+        browser.wait_for(f"document.activeElement.id === 'new-world' && !({TWIN}).shown", timeout=10,
+                         what="the focus on the new-world control")
+    except driver.DriverError:
+        raise Failure(f"Tab from the game went to {browser.evaluate('document.activeElement.id')!r}, not the "
+                      f"new-world control, or the game's focus is still shown: {browser.evaluate(TWIN)}") from None
     at = browser.evaluate(CURSOR_INDEX)
     before = browser.evaluate(TWIN)
     for key in ("ArrowLeft", "ArrowDown", "Escape", "1", "n"):
@@ -440,8 +443,7 @@ def keys_are_the_games_only_while_it_has_the_focus(leg):
     if browser.evaluate(CURSOR_INDEX) != at or twin["said"] != before["said"] or twin["status"] != before["status"]:
         raise Failure(f"keys pressed on the new-world control reached the game: {twin}")
     press("Tab", ("Shift",))
-    if not browser.evaluate(TWIN)["onGame"]:
-        raise Failure("Shift+Tab from the control did not come back to the game")
+    browser.wait_for(f"({TWIN}).onGame", timeout=10, what="Shift+Tab from the control back to the game")
     print(f"    Tab in (focus shown), {arrow} moved the cursor, Tab out to the new-world control, where arrows, "
           "Escape, 1 and N reached no game, Shift+Tab back in")
 

@@ -247,11 +247,11 @@
   }
   // The focus on the twin, where a key or Tab put it: seen around the
   // canvas. On the canvas itself (a click put it there) it is not shown.
-  function showFocus() {
-    game.classList.toggle('focused', game.contains(document.activeElement) && document.activeElement !== canvas);
+  function showFocus(on) {
+    game.classList.toggle('focused', Boolean(on) && game.contains(on) && on !== canvas);
   }
-  game.addEventListener('focusin', showFocus);
-  game.addEventListener('focusout', function () { setTimeout(showFocus); });
+  game.addEventListener('focusin', function (event) { showFocus(event.target); });
+  game.addEventListener('focusout', function (event) { showFocus(event.relatedTarget); });
   var twin = {
     status: function (text) { statusLine.textContent = text; },
     cell: function (row, column, name) {
