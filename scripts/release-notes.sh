@@ -13,6 +13,7 @@ set -euo pipefail
 [ $# -ge 8 ] || { echo "usage: $0 VERSION DAY COMMIT ARCHITECTURE CHANGELOG TOOLCHAIN SFML_SHA256 FILE..." >&2; exit 2; }
 version="$1" day="$2" commit="$3" architecture="$4" changelog="$5" toolchain="$6" sfml_sum="$7"
 shift 7
+. "$(dirname "$0")/dependencies.sh"
 
 # The system as it names itself to people, "Debian GNU/Linux 12
 # (bookworm)": the file is written to be read by a shell.
@@ -102,8 +103,8 @@ EOF
 if [ -n "$sfml_sum" ]; then
     cat <<EOF
 
-The Windows zip links SFML 2.6.2, built from its source release
-\`sfml-2.6.2.tar.xz\`, SHA-256 \`$sfml_sum\`.
+The Windows zip links SFML $windows_sfml_version, built from its source release
+\`$windows_sfml_archive\`, SHA-256 \`$sfml_sum\`.
 EOF
 fi
 cat <<EOF

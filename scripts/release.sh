@@ -15,12 +15,13 @@
 # what it needs first. Refuses a work tree with changes, and stops before it
 # removes anything when the version or the day cannot be read.
 #
-# The Windows zip needs SFML 2.6.2's source, as scripts/windows-zip.sh does:
-# VELTRISA_SFML_SOURCES names a folder holding sfml-2.6.2.tar.xz. Without it
+# The Windows zip needs its SFML's source, as scripts/windows-zip.sh does:
+# VELTRISA_SFML_SOURCES names a folder holding its archive. Without it
 # the release leaves the zip out and says so.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root="$PWD"
+. scripts/dependencies.sh
 
 if [ -n "$(git status --porcelain)" ]; then
     echo "release.sh: the work tree has changes; commit or remove them first:" >&2
@@ -99,7 +100,7 @@ echo "Debian package: $((SECONDS - started)) s"
 
 artifacts=("veltrisa-$version.tar.gz" "$deb")
 builds=("$deb_source/build")
-if [ -n "${VELTRISA_SFML_SOURCES:-}" ] && [ -f "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" ]; then
+if [ -n "${VELTRISA_SFML_SOURCES:-}" ] && [ -f "$VELTRISA_SFML_SOURCES/$windows_sfml_archive" ]; then
     # The build runs in another folder.
     VELTRISA_SFML_SOURCES="$(cd "$VELTRISA_SFML_SOURCES" && pwd)"
     export VELTRISA_SFML_SOURCES
@@ -109,10 +110,10 @@ if [ -n "${VELTRISA_SFML_SOURCES:-}" ] && [ -f "$VELTRISA_SFML_SOURCES/sfml-2.6.
     cp "$windows_source/build-windows/veltrisa-$version-windows-x64.zip" "$dist/"
     artifacts+=("veltrisa-$version-windows-x64.zip")
     builds+=("$windows_source/build-windows/game")
-    sfml_sum="$(sha256sum "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" | cut -d' ' -f1)"
+    sfml_sum="$(sha256sum "$VELTRISA_SFML_SOURCES/$windows_sfml_archive" | cut -d' ' -f1)"
     echo "Windows zip: $((SECONDS - started)) s"
 else
-    echo "release.sh: skipping the Windows zip: set VELTRISA_SFML_SOURCES to a folder holding sfml-2.6.2.tar.xz"
+    echo "release.sh: skipping the Windows zip: set VELTRISA_SFML_SOURCES to a folder holding $windows_sfml_archive"
 fi
 
 web_source="$(unpack web)"

@@ -8,13 +8,14 @@
 # and the window soak stay with the test build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 
 archive="${VELTRISA_OLDEST_CMAKE:-}"
 if [ -z "$archive" ] || [ ! -f "$archive" ]; then
-    echo "oldest toolchain leg skipped: $(scripts/leg-archive.sh how cmake-3.22.1)" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
+    echo "oldest toolchain leg skipped: $(scripts/leg-archive.sh how "$oldest_cmake_release")" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
-scripts/leg-archive.sh check cmake-3.22.1 "$archive"
+scripts/leg-archive.sh check "$oldest_cmake_release" "$archive"
 
 scripts/install-packages.sh xz-utils
 # Debian 12 and Ubuntu 22.04 have g++ 11; Debian 13 no longer does, and

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The test suite again, built against SFML 3 from its source release:
-# VELTRISA_SFML_SOURCES names a folder holding sfml-3.0.2.tar.xz. KIND is
+# VELTRISA_SFML_SOURCES names a folder holding its archive (the version and
+# name are scripts/dependencies.sh's). KIND is
 # shared (the sfml3 preset) or static (SFML's own default; the sfml3-static
 # preset). SFML is built once per machine and kept (scripts/build-sfml.sh),
 # linked from build-sfml3/sfml or build-sfml3/static-sfml and named to the
@@ -13,6 +14,7 @@
 #   scripts/test-sfml3.sh shared|static
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 
 case "${1:-}" in
 shared) preset=sfml3 folder=sfml sfml_arguments=() ;;
@@ -24,21 +26,21 @@ static) preset=sfml3-static folder=static-sfml sfml_arguments=(-DBUILD_SHARED_LI
 esac
 kind="$1"
 
-archive="${VELTRISA_SFML_SOURCES:-}/sfml-3.0.2.tar.xz"
+archive="${VELTRISA_SFML_SOURCES:-}/$sfml3_archive"
 if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$archive" ]; then
-    echo "SFML 3 ($kind) leg skipped: $(scripts/leg-archive.sh how sfml-3.0.2)" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
+    echo "SFML 3 ($kind) leg skipped: $(scripts/leg-archive.sh how "$sfml3_release")" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
-scripts/leg-archive.sh check sfml-3.0.2 "$archive"
+scripts/leg-archive.sh check "$sfml3_release" "$archive"
 
 scripts/install-packages.sh cmake make g++ libfreetype-dev libx11-dev libxrandr-dev libxcursor-dev \
     libxi-dev libudev-dev libgl-dev
 started=$SECONDS
 scripts/build-sfml.sh "$archive" "build-sfml3/$folder" ${sfml_arguments[@]+"${sfml_arguments[@]}"}
-echo "SFML 3.0.2, $kind: $((SECONDS - started)) s"
+echo "SFML $sfml3_version, $kind: $((SECONDS - started)) s"
 
 log="build-sfml3/$preset-configure.log"
-line="-- Building against SFML 3.0.2 ($kind, $PWD/build-sfml3/$folder/prefix/lib/cmake/SFML)"
+line="-- Building against SFML $sfml3_version ($kind, $PWD/build-sfml3/$folder/prefix/lib/cmake/SFML)"
 cmake --preset "$preset" | tee "$log"
 grep -qxF -- "$line" "$log" || { echo "test-sfml3.sh: the $preset build did not say \"$line\"" >&2; exit 1; }
 

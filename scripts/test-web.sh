@@ -41,7 +41,12 @@ if [ ! -f "$VELTRISA_AXE" ]; then
     (cd "$audit_home" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
         { rm -rf "$audit_home"; echo "web: npm could not install the locked axe-core" >&2; exit 1; }
 fi
+# An earlier version's zip, as a clone keeps after the version changes: the
+# build removes it, and the zip found after it is the one just built.
+mkdir -p build-web/package
+touch build-web/veltrisa-0.0.0-web.zip build-web/package/veltrisa-0.0.0-web.zip
 scripts/web.sh --build
+zip="$(scripts/web.sh --zip)"
 nice cmake --build --preset web -j2
 # The backend's own files through clang-tidy with the browser build's
 # compile commands (the rest of src/ is read in the desktop build).
@@ -70,7 +75,6 @@ ctest_pid=$!
 "$desktop_build/tests/browser/veltrisa_browser_frames" "$seed" "$work/expected" || failed=1
 output=build-web/browser-test
 rm -rf "$output"
-zip="$(ls "$PWD"/build-web/veltrisa-*-web.zip)"
 browsers_started=$SECONDS
 /usr/bin/python3 tests/browser/browser_test.py "$zip" "$work/expected" "$seed" "$output" \
     ${VELTRISA_BROWSER_ENGINES:-} || failed=1

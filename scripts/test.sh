@@ -30,6 +30,7 @@
 # VELTRISA_FUZZ_SECONDS sets the fuzzing time (60; 0 skips it).
 set -uo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 
 # name|what it proves (the order is the order of a whole run). This is the
 # one place that says it: CONTRIBUTING.md's table of legs quotes it, and a
@@ -40,10 +41,10 @@ legs=(
     "fuzz|libFuzzer drives whole frames of the sanitized game with any input without a crash or a broken rule"
     "test|clang-tidy finds nothing in src/, and every test of the plain build (Debian's SFML and g++) passes: the rules, the view, the million-frame soak, real windows and their soak, SFML's frames, the command line, the docs, the Debian package and its reproducibility"
     "distcheck|the source archive is the same bytes made twice under other settings, holds exactly git's files, and, unpacked with no git, builds and passes every test that reads the source tree"
-    "sfml3|the suite, but for the Debian package's tests, passes against a shared SFML 3.0.2 built from its source release, packing a .deb refuses that SFML, and clang-tidy finds nothing in the SFML 3 file"
-    "sfml3-static|the suite, but for the Debian package's tests and the window soak, passes against a static SFML 3.0.2"
-    "windows|the Windows zip, cross-built with MinGW against SFML 2.6.2, plays under Wine and says what goes wrong in its window or a message box, and builds again from the source archive elsewhere to the same bytes"
-    "oldest|the suite, but for the Debian package's tests and the window soak, passes with the oldest toolchain the game claims: CMake 3.22.1 and g++ 11"
+    "sfml3|the suite, but for the Debian package's tests, passes against a shared SFML $sfml3_version built from its source release, packing a .deb refuses that SFML, and clang-tidy finds nothing in the SFML 3 file"
+    "sfml3-static|the suite, but for the Debian package's tests and the window soak, passes against a static SFML $sfml3_version"
+    "windows|the Windows zip, cross-built with MinGW against SFML $windows_sfml_version, plays under Wine and says what goes wrong in its window or a message box, and builds again from the source archive elsewhere to the same bytes"
+    "oldest|the suite, but for the Debian package's tests and the window soak, passes with the oldest toolchain the game claims: CMake $oldest_cmake_version and g++ 11"
     "web|the web zip served on 127.0.0.1 plays in Chromium, Firefox ESR and WebKitGTK as on the desktop and works as an app (installed, offline, updated), the zip builds again from the source archive to the same bytes, the unit tests pass built for wasm under node, and clang-tidy finds nothing in the web backend"
     "sanitize|every test passes again with every program under AddressSanitizer and UndefinedBehaviorSanitizer"
 )

@@ -50,9 +50,12 @@ fi
 
 # A file clang-tidy read without a finding is not read again while nothing
 # it reads changes: its key is the analyser's version and settings, the
-# file's compile command and the whole text the compiler sees of it,
-# comments (where NOLINT lives) included, and a clean read leaves the key
-# in the user's cache (VELTRISA_CACHE, by default ~/.cache/veltrisa).
+# file's compile command and the whole text the compiler sees of it, with
+# the comments (where NOLINT lives) and every #include and #define (which
+# checks such as readability-duplicate-include read) kept in. A clean read
+# leaves the key in the user's cache (VELTRISA_CACHE, by default
+# ~/.cache/veltrisa). The clone's folder is written out of the key, so
+# that a clean read in one clone holds in any other.
 version="$(clang-tidy --version | grep -o 'version [0-9.]*')"
 kept="${VELTRISA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrisa}/tidy"
 mkdir -p "$kept"
@@ -63,7 +66,10 @@ trap 'rm -f "$log" "$keyed"' EXIT
 printf '%s\n' "${files[@]}" | python3 -c '
 import concurrent.futures, hashlib, json, os, shlex, subprocess, sys
 build, settings = sys.argv[1], sys.argv[2]
+root = os.getcwd()
 commands = {os.path.relpath(entry["file"]): entry for entry in json.load(open(os.path.join(build, "compile_commands.json")))}
+def unrooted(text):
+    return text.replace(root + "/", "@ROOT@/") if text != root else "@ROOT@"
 def key(file):
     entry = commands.get(file)
     if entry is None:
@@ -72,10 +78,12 @@ def key(file):
     if "-o" in argv:
         at = argv.index("-o")
         argv = argv[:at] + argv[at + 2:]
-    seen = subprocess.run(argv + ["-E", "-P", "-C", "-o", "-"], cwd=entry["directory"], capture_output=True)
+    seen = subprocess.run(argv + ["-E", "-P", "-C", "-dD", "-dI", "-o", "-"], cwd=entry["directory"], capture_output=True)
     if seen.returncode != 0:
         return file, "none"
-    digest = hashlib.sha256(settings.encode() + b"\0" + " ".join(argv).encode() + b"\0" + seen.stdout)
+    command = " ".join(unrooted(argument) for argument in [os.path.relpath(entry["directory"], root)] + argv)
+    text = seen.stdout.replace(root.encode() + b"/", b"@ROOT@/")
+    digest = hashlib.sha256(settings.encode() + b"\0" + command.encode() + b"\0" + text)
     return file, digest.hexdigest()
 files = sys.stdin.read().split()
 with concurrent.futures.ThreadPoolExecutor(os.cpu_count()) as pool:

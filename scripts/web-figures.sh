@@ -16,6 +16,6 @@ scripts/web.sh --build
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-zip="$(ls "$PWD"/build-web/veltrisa-*-web.zip)"
+zip="$(scripts/web.sh --zip)"
 (cd "$work" && cmake -E tar xf "$zip")
 /usr/bin/python3 tests/browser/web_figures.py "$work" "$@"

@@ -6,10 +6,23 @@
 #                             the local network instead, for a phone on the
 #                             same Wi-Fi, printing the address to type there
 #   scripts/web.sh --build    only builds build-web/veltrisa-<version>-web.zip
+#   scripts/web.sh --zip      prints the path of the zip the last build made
+#                             (the other scripts find it so)
 # The port is 8000, or the first free one after it (VELTRISA_WEB_PORT chooses
-# another start). Ctrl+C stops the server.
+# another start). Ctrl+C stops the server (scripts/web-server.py).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+# The zip of the last build: the one veltrisa-*-web.zip in build-web/ (an
+# earlier version's is removed before each build packs its own).
+built_zip() {
+    local found=(build-web/veltrisa-*-web.zip)
+    if [ ${#found[@]} -ne 1 ] || [ ! -f "${found[0]}" ]; then
+        echo "web.sh: build-web/ holds no single web zip (${found[*]}); scripts/web.sh --build makes it" >&2
+        return 1
+    fi
+    echo "$PWD/${found[0]}"
+}
 
 build_only=false
 lan=false
@@ -17,8 +30,12 @@ case "${1:-}" in
     "") ;;
     --build) build_only=true ;;
     --lan) lan=true ;;
+    --zip)
+        built_zip
+        exit
+        ;;
     *)
-        echo "usage: $0 [--build | --lan]" >&2
+        echo "usage: $0 [--build | --lan | --zip]" >&2
         exit 2
         ;;
 esac
@@ -54,18 +71,19 @@ fi
 
 emcmake cmake --preset web >/dev/null
 nice cmake --build --preset web -j2 --target veltrisa_web_page
-# The zip is made from what the build installs, at its root.
+# The zip is made from what the build installs, at its root; those of an
+# earlier version go first.
+rm -f build-web/package/veltrisa-*-web.zip build-web/veltrisa-*-web.zip
 (cd build-web && cpack -G ZIP -B package >/dev/null)
-zip="$(ls build-web/package/veltrisa-*-web.zip)"
-cp "$zip" build-web/
-zip="build-web/$(basename "$zip")"
-echo "Built $zip"
+cp build-web/package/veltrisa-*-web.zip build-web/
+zip="$(built_zip)"
+echo "Built ${zip#"$PWD"/}"
 $build_only && exit 0
 
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-cmake -E chdir "$site" cmake -E tar xf "../$(basename "$zip")"
+cmake -E chdir "$site" cmake -E tar xf "$zip"
 
 port="${VELTRISA_WEB_PORT:-8000}"
 until python3 -c "import socket, sys; socket.socket().bind((sys.argv[1], int(sys.argv[2])))" "$address" "$port" 2>/dev/null; do
@@ -75,14 +93,7 @@ if $lan; then
     echo "Veltrisa: on a phone or computer on the same Wi-Fi, open http://${address}:${port}/ (Ctrl+C stops the server)"
 else
     echo "Veltrisa: open http://127.0.0.1:${port}/ (Ctrl+C stops the server)"
+    # There the worker keeps a build for playing offline (docs/web.md).
+    echo "After a rebuild, close every tab of the game before opening it again: until then it plays the build before."
 fi
-# Python's own server, with the manifest's content type said whatever the
-# system's MIME list knows.
-exec python3 - "$address" "$port" "$site" >/dev/null 2>&1 <<'EOF'
-import functools, http.server, sys
-class Site(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map,
-                      ".webmanifest": "application/manifest+json", ".wasm": "application/wasm"}
-http.server.ThreadingHTTPServer((sys.argv[1], int(sys.argv[2])),
-                                functools.partial(Site, directory=sys.argv[3])).serve_forever()
-EOF
+exec python3 scripts/web-server.py "$address" "$port" "$site" >/dev/null 2>&1

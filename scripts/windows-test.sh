@@ -20,12 +20,13 @@
 # the tests, where the Wine harness is built once the leg is sure to run)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/dependencies.sh
 
-if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz" ]; then
-    echo "Windows leg skipped: $(scripts/leg-archive.sh how sfml-2.6.2)" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
+if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$VELTRISA_SFML_SOURCES/$windows_sfml_archive" ]; then
+    echo "Windows leg skipped: $(scripts/leg-archive.sh how "$windows_sfml_release")" | tee -a "${VELTRISA_SKIPPED:-/dev/null}"
     exit 0
 fi
-scripts/leg-archive.sh check sfml-2.6.2 "$VELTRISA_SFML_SOURCES/sfml-2.6.2.tar.xz"
+scripts/leg-archive.sh check "$windows_sfml_release" "$VELTRISA_SFML_SOURCES/$windows_sfml_archive"
 build="$(cd "$1" && pwd)"
 cmake --build "$build" -j"$(nproc)" --target unpacked_game_tests
 started=$SECONDS

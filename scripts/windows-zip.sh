@@ -3,10 +3,11 @@
 # unpacks and double-clicks: build-windows/veltrisa-<version>-windows-x64.zip.
 # Installs what it needs first (MinGW-w64 among it).
 #
-# Needs SFML 2.6.2's source: VELTRISA_SFML_SOURCES names a folder holding
-# sfml-2.6.2.tar.xz. SFML is cross-built from it once per machine and kept
-# in the user's cache (scripts/build-sfml.sh); build-windows/sfml-2.6.2/prefix
-# links to it.
+# Needs the source release of the SFML it links (scripts/dependencies.sh
+# names it): VELTRISA_SFML_SOURCES names a folder holding its archive. SFML
+# is cross-built from it once per machine and kept in the user's cache
+# (scripts/build-sfml.sh), for every clone; build-windows/sfml/prefix links
+# to it.
 #
 # Usage: scripts/windows-zip.sh [extra CMake options for the game]
 # (the test command adds -DVELTRISA_WARNINGS_AS_ERRORS=ON).
@@ -17,20 +18,21 @@ root="$PWD"
 # caller's shell reach SFML or the game (a compiler cache may stand before
 # the compilers: it changes no byte).
 . scripts/without-build-flags.sh
+. scripts/dependencies.sh
 
-sfml_archive="${VELTRISA_SFML_SOURCES:-}/sfml-2.6.2.tar.xz"
+sfml_archive="${VELTRISA_SFML_SOURCES:-}/$windows_sfml_archive"
 if [ -z "${VELTRISA_SFML_SOURCES:-}" ] || [ ! -f "$sfml_archive" ]; then
-    echo "windows-zip.sh: set VELTRISA_SFML_SOURCES to a folder holding sfml-2.6.2.tar.xz (SFML 2.6.2's source)" >&2
+    echo "windows-zip.sh: set VELTRISA_SFML_SOURCES to a folder holding $windows_sfml_archive (SFML $windows_sfml_version's source)" >&2
     exit 1
 fi
-sfml_archive="$(cd "$(dirname "$sfml_archive")" && pwd)/sfml-2.6.2.tar.xz"
+sfml_archive="$(cd "$(dirname "$sfml_archive")" && pwd)/$windows_sfml_archive"
 
 scripts/install-packages.sh cmake make xz-utils g++-mingw-w64-x86-64-posix
 
 jobs="$(nproc)"
 build="$root/build-windows"
 toolchain="$root/cmake/MinGW-w64-x86_64.toolchain.cmake"
-sfml="$build/sfml-2.6.2"
+sfml="$build/sfml"
 
 # SFML's System, Window and Graphics as static libraries, linked against the
 # static C++ runtime, with the FreeType SFML bundles for MinGW. Its source

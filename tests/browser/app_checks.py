@@ -13,6 +13,14 @@ no worker, no cache) against the web zip served by a server of its own on
     the first keeps playing; then an update to a whole second build (the
     step that stamps the page's files run again on changed files) runs it
     whole from the next start, and only then (Chromium);
+  - a build installed twice (the registered script fetched again, then
+    the page's own register), the second install given the program cut
+    short: the files the first stored stay, and the next start plays them
+    offline (the start shown in Chromium and WebKitGTK);
+  - the worker's script answered 404 (another site served where the game
+    was) or 410: the worker is unregistered, its caches deleted and the
+    page loaded from the server; a 503 leaves it, said in the console
+    (read in Chromium);
   - the full-screen control enlarges the game to the screen, and leaving
     full screen (Esc) gives the layout back (Chromium);
   - after a click on the new-world control, Space and Enter, real keys,
@@ -43,6 +51,7 @@ import subprocess
 import tempfile
 import threading
 import time
+import urllib.parse
 import zipfile
 
 import devtools
@@ -105,6 +114,9 @@ class Sites:
         self.stopping = threading.Event()
         self.requests = []
         self.bytes_sent = 0
+        # A check's own answers: a function given each request's handler,
+        # true when it has answered.
+        self.answer = None
         zip_path = leg.sites.zip_path
         self.sources = os.path.join(os.path.dirname(zip_path), "page-sources")
         self.first = self.add("first")
@@ -125,6 +137,8 @@ class Sites:
 
             def do_GET(self):
                 sites.requests.append(self.path)
+                if sites.answer and sites.answer(self):
+                    return
                 if os.path.basename(self.path.split("?")[0]) not in sites.stalled:
                     super().do_GET()
                     return
@@ -427,6 +441,232 @@ def updates_run_whole_and_never_from_a_broken_build(leg):
         sites.close()
 
 
+# Put into the page once it runs: notes the next worker that the page's
+# registration starts to install, and how it ends.
+WATCH_NEXT_INSTALL = """
+navigator.serviceWorker.getRegistration().then(registration => {
+    window.veltrisaNextInstall = null;
+    registration.addEventListener('updatefound', () => {
+        const worker = registration.installing;
+        veltrisaNextInstall = {url: worker.scriptURL, state: worker.state};
+        worker.addEventListener('statechange', () => veltrisaNextInstall.state = worker.state);
+    });
+    return true;
+})
+"""
+
+
+def a_failed_second_install_of_a_build_leaves_the_files_the_first_stored(leg):
+    """A new build is installed twice: at a start the browser fetches the
+    worker's script it registered (a static server answers with the new
+    one, whatever the query), and the page registers the new one under its
+    own name. The program is served no-store, whole to the first install
+    and cut short to every fetch of the second (the worker tries a file
+    twice): the first's files stay, and the next start plays offline."""
+    sites = Sites(leg)
+    let_page_register = threading.Event()
+    try:
+        with session(leg) as browser:
+            start_game(leg, browser, sites.url)
+            if not browser.evaluate("'serviceWorker' in navigator"):
+                raise cannot_here(leg, f"{browser.name} under its driver offers the page no service worker; "
+                                       "the other engines show the second install")
+            try:
+                wait_controlled(browser)
+            except driver.DriverError as failed:
+                if leg.engine == "webkit":
+                    raise cannot_here(leg, f"{browser.name}'s automation session never lets the worker control the "
+                                      f"page ({failed}); the other engines show the second install")
+                raise
+            second = build_of(sites.second_build("second", changed_program))
+            program = f"veltrisa.{second}.wasm"
+            program_answers = []
+
+            def answer(handler):
+                path = urllib.parse.urlsplit(handler.path)
+                name = os.path.basename(path.path)
+                if name == "service-worker.js" and not path.query:
+                    # The page's own fetch of the script waits until the
+                    # browser has installed the registered one again.
+                    let_page_register.wait(STORE_SECONDS)
+                    return False
+                if name != program:
+                    return False
+                with open(handler.translate_path(handler.path), "rb") as f:
+                    data = f.read()
+                program_answers.append("cut short" if program_answers else "whole")
+                handler.send_response(200)
+                handler.send_header("Content-Type", "application/wasm")
+                handler.send_header("Content-Length", str(len(data)))
+                handler.send_header("Cache-Control", "no-store")
+                handler.end_headers()
+                handler.wfile.write(data if program_answers[-1] == "whole" else data[:len(data) // 2])
+                return True
+
+            sites.answer = answer
+            sites.serve("second")
+            restart(browser, sites.url, leg)
+            # What the browser does at a navigation, asked here so that it
+            # comes before the page's register.
+            registered = browser.evaluate("navigator.serviceWorker.getRegistration()"
+                                          ".then(r => r.update().then(() => r.active.scriptURL))")
+            waiting = browser.wait_for("navigator.serviceWorker.getRegistration().then(r => r.waiting && "
+                                       "r.waiting.scriptURL)", timeout=STORE_SECONDS,
+                                       what="the second build installed under the registered name")
+            if waiting != registered or program_answers != ["whole"]:
+                raise failure(leg, f"the first install of build {second}: {waiting} (registered {registered}), "
+                                   f"the program sent {program_answers}")
+            browser.evaluate(WATCH_NEXT_INSTALL)
+            let_page_register.set()
+            ended = browser.wait_for("veltrisaNextInstall && ['installed', 'redundant']"
+                                     ".includes(veltrisaNextInstall.state) && veltrisaNextInstall",
+                                     timeout=STORE_SECONDS, what="the page's install of the second build ended")
+            if ended["state"] != "redundant" or ended["url"] == registered or program_answers[0] != "whole" \
+                    or len(program_answers) < 2:
+                raise failure(leg, f"the page's install {ended} (registered {registered}), the program sent "
+                                   f"{program_answers}")
+            caches = browser.evaluate("caches.keys()")
+            if not any(name.endswith(" " + second) for name in caches):
+                raise failure(leg, f"the second install of build {second} failed and took the files the first "
+                                   f"stored with it: the caches are {caches}")
+            if leg.engine == "firefox":
+                raise cannot_here(leg, f"the failed second install left build {second}'s cache {caches}; but Firefox "
+                                       "keeps a page left for another in the same tab as a client of its worker, "
+                                       "so the waiting worker takes over only once the tab closes: Chromium and WebKitGTK show "
+                                       "the next start offline")
+            sites.stop()
+            offline = restart(browser, sites.url, leg)
+            title_then_plays(leg, browser, "second-install-offline")
+            builds = builds_loaded(browser)
+            if builds != [second] or not browser.evaluate("navigator.serviceWorker.controller !== null"):
+                raise failure(leg, f"the offline start ran builds {builds} (the second is {second}), "
+                                   f"its worker {browser.evaluate('String(navigator.serviceWorker.controller)')}")
+            print(f"    {browser.name}: build {second} installed whole under the registered name, then the "
+                  f"page's install of it given the program cut short ({len(program_answers) - 1} fetches) gave up; "
+                  f"the next start, offline, played build {second} (title in {offline:.2f} s)")
+    finally:
+        let_page_register.set()
+        sites.close()
+
+
+# ---- the worker leaves with the game ---------------------------------------
+
+ANOTHER_SITE = "<!doctype html><title>Another site</title><p>Another site, served where the game was.</p>\n"
+WORKER_GONE = [(410, "the game's server saying its worker is gone", "first"),
+               (404, "another site served where the game was", "other")]
+
+
+def console_warnings(browser):
+    browser.evaluate("0")  # the events sent so far are read
+    return [" ".join(str(a.get("value", a.get("description", ""))) for a in event["params"]["args"])
+            for event in browser.events
+            if event["method"] == "Runtime.consoleAPICalled" and event["params"]["type"] == "warning"]
+
+
+def until(found, what, seconds=30):
+    """The first true value of found(), polled for some seconds."""
+    deadline = time.monotonic() + seconds
+    while not (value := found()):
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.1)
+    return value
+
+
+def veltrisa_caches(browser):
+    return browser.evaluate("caches.keys().then(names => names.filter(name => name.startsWith('veltrisa ')))")
+
+
+def the_worker_leaves_when_its_script_is_gone(leg):
+    """Once the worker's script answers 404 or 410, the worker is
+    unregistered, its caches deleted and the page loaded from the server:
+    another site served where the game was is shown, and a game whose
+    worker is gone plays from the network. A server's error (503) leaves
+    the worker, and the page says it in the console (read in Chromium)."""
+    sites = Sites(leg)
+    worker_status = []
+
+    def answer(handler):
+        if worker_status and os.path.basename(urllib.parse.urlsplit(handler.path).path) == "service-worker.js":
+            handler.send_error(worker_status[0])
+            return True
+        return False
+
+    try:
+        other = sites.add("other")
+        os.makedirs(other)
+        with open(os.path.join(other, "index.html"), "w") as f:
+            f.write(ANOTHER_SITE)
+        sites.answer = answer
+        with session(leg) as browser:
+            start_game(leg, browser, sites.url)
+            if not browser.evaluate("'serviceWorker' in navigator"):
+                raise cannot_here(leg, f"{browser.name} under its driver offers the page no service worker; "
+                                       "the other engines show the worker leave")
+            try:
+                kept = wait_controlled(browser)
+            except driver.DriverError as failed:
+                if leg.engine == "webkit":
+                    raise cannot_here(leg, f"{browser.name}'s automation session never lets the worker control the "
+                                      f"page ({failed}); the other engines show the worker leave")
+                raise
+            # A server's error: the worker stays.
+            worker_status[:] = [503]
+            asked = len(sites.requests)
+            restart(browser, sites.url, leg)
+            until(lambda: any(path.split("?")[0].endswith("/service-worker.js") for path in sites.requests[asked:]),
+                  "the page's fetch of the worker's script")
+            if leg.engine == "chromium":
+                warnings = until(lambda: [line for line in console_warnings(browser) if "503" in line],
+                                 "a warning in the console for the 503")
+                said = f": \"{warnings[0]}\""
+            else:
+                time.sleep(1)
+                said = " (the console is read in Chromium)"
+            if not browser.evaluate("navigator.serviceWorker.controller !== null") or veltrisa_caches(browser) != kept:
+                raise failure(leg, f"a 503 for the worker's script: the worker "
+                                   f"{browser.evaluate('String(navigator.serviceWorker.controller)')}, the caches "
+                                   f"{veltrisa_caches(browser)}")
+            print(f"    a 503 for the worker's script left the worker and its cache{said}")
+            for status, what, site in WORKER_GONE:
+                if not browser.evaluate("navigator.serviceWorker.controller !== null"):
+                    worker_status[:] = []
+                    sites.serve("first")
+                    restart(browser, sites.url, leg)
+                    wait_controlled(browser)
+                worker_status[:] = [status]
+                sites.serve(site)
+                asked = len(sites.requests)
+                browser.navigate("about:blank")
+                browser.wait_for("location.href === 'about:blank'", timeout=20, what="the page closed")
+                browser.navigate(f"{sites.url}?seed={leg.seed}")
+                shown = ("document.title === 'Another site'" if site == "other"
+                         else f"({driver.FRAMES_RUN}) > 2")
+                try:
+                    browser.wait_for(f"navigator.serviceWorker.controller === null && {shown}", timeout=STORE_SECONDS,
+                                     what="the server's own page")
+                    browser.wait_for("navigator.serviceWorker.getRegistrations().then(r => r.length === 0)",
+                                     timeout=20, what="the worker unregistered")
+                except driver.DriverError as failed:
+                    raise failure(leg, f"{what} ({status} for the worker's script): {failed}; the page shows "
+                                       f"{browser.evaluate('document.title')!r}, its worker "
+                                       f"{browser.evaluate('String(navigator.serviceWorker.controller)')}")
+                left = veltrisa_caches(browser)
+                if left:
+                    raise failure(leg, f"{what}: the worker's caches {left} are left")
+                # The page asked of the server once it had said so.
+                after = [urllib.parse.urlsplit(path).path for path in sites.requests[asked:]]
+                worker = f"/{sites.path}/service-worker.js"
+                gone_at = after.index(worker) if worker in after else len(after)
+                if f"/{sites.path}/" not in after[gone_at:]:
+                    raise failure(leg, f"{what}: the page was not loaded again from the server (it was asked for "
+                                       f"{after})")
+                print(f"    {what} ({status} for the worker's script): the worker unregistered, its caches "
+                      f"deleted, and the page loaded again from the server: {browser.evaluate('document.title')!r}")
+    finally:
+        sites.close()
+
+
 # ---- the controls ----------------------------------------------------------
 
 # A screen larger than the window, as a phone's is than its browser's tab.
@@ -575,5 +815,7 @@ def a_start_that_cannot_work_is_said_without_waste(leg):
 
 
 CHECKS = [installable_from_root_and_a_sub_path, plays_offline_after_a_first_visit,
-          updates_run_whole_and_never_from_a_broken_build, full_screen_enlarges_the_game_and_gives_the_layout_back,
+          updates_run_whole_and_never_from_a_broken_build,
+          a_failed_second_install_of_a_build_leaves_the_files_the_first_stored, the_worker_leaves_when_its_script_is_gone,
+          full_screen_enlarges_the_game_and_gives_the_layout_back,
           keys_after_the_new_world_control_are_the_games, a_start_that_cannot_work_is_said_without_waste]

@@ -33,7 +33,7 @@ fail() {
 repository() {
     local folder="$work/$1"
     mkdir -p "$folder/scripts" "$folder/cmake"
-    cp "$source_dir"/scripts/{release.sh,release-facts.cmake,install-packages.sh} "$folder/scripts/"
+    cp "$source_dir"/scripts/{release.sh,release-facts.cmake,install-packages.sh,dependencies.sh} "$folder/scripts/"
     cp "$source_dir/cmake/ReleaseTime.cmake" "$folder/cmake/"
     printf 'cmake_minimum_required(VERSION 3.22)\n%s\n' "$2" >"$folder/CMakeLists.txt"
     printf '/dist/\n/build*/\n' >"$folder/.gitignore"

@@ -10,8 +10,9 @@
 //   {{build}}   the build's hash;
 //   {{NAME}}    the file NAME of FROM, which is then served under a name
 //               carrying the build (veltrisa.js as veltrisa.<build>.js):
-//               a browser's cache can never pair a file of one build with
-//               one of another;
+//               a page then loads its own build's file, whatever a cache
+//               holds (the files that keep their names are fresh only as
+//               the server serves them: docs/web.md says how);
 //   {{files}}   (the worker only) every file it keeps for playing offline:
 //               all of them but itself, each with its bytes' integrity.
 // The build step (src/platform/web/CMakeLists.txt) runs it; the tests call

@@ -516,25 +516,57 @@
   // the background. Left to itself, the browser asks the server only whether
   // the script changed since it last had it, and the files of two builds
   // can bear the same time (a zip's all carry its release day).
+  // A server that says the script is gone has taken the game away, or
+  // serves another site at this address now: the worker goes with its
+  // files, and a page it gave is loaded again from the server. Any other
+  // failure (offline, a server's error) leaves the worker as it is.
   function keepForOffline() {
     try {
       if (!('serviceWorker' in navigator) || !window.isSecureContext || !window.crypto || !crypto.subtle) return;
       fetch('service-worker.js', { cache: 'no-store' }).then(function (response) {
-        if (!response.ok) throw new Error('service-worker.js: ' + response.status);
-        return response.arrayBuffer();
-      }).then(function (bytes) {
-        return crypto.subtle.digest('SHA-256', bytes);
-      }).then(function (digest) {
-        var hash = Array.prototype.map.call(new Uint8Array(digest, 0, 6), function (byte) {
-          return (byte + 256).toString(16).slice(1);
-        }).join('');
-        return navigator.serviceWorker.register('service-worker.js?' + hash, { updateViaCache: 'none' });
-      }).catch(function () {
-        // Offline, or no worker to be had: the page plays as it is.
-      });
+        if (response.status === 404 || response.status === 410) return leaveOffline();
+        if (!response.ok) throw new Error('service-worker.js: ' + response.status + ' ' + response.statusText);
+        return response.arrayBuffer().then(function (bytes) {
+          return crypto.subtle.digest('SHA-256', bytes);
+        }).then(function (digest) {
+          var hash = Array.prototype.map.call(new Uint8Array(digest, 0, 6), function (byte) {
+            return (byte + 256).toString(16).slice(1);
+          }).join('');
+          return navigator.serviceWorker.register('service-worker.js?' + hash, { updateViaCache: 'none' });
+        });
+      }).catch(warnNotKept);
     } catch (error) {
-      // The browser forbids workers to this page: the network alone serves it.
+      warnNotKept(error);
     }
+  }
+
+  function warnNotKept(error) {
+    console.warn('Veltrisa: the copy for playing offline was not updated: ' + (error.message || error));
+  }
+
+  // The worker of this folder, and its caches (service-worker.js names
+  // each 'veltrisa ', its folder, a space and the build); a worker of a
+  // folder above, another copy's, is left alone.
+  function leaveOffline() {
+    var folder = new URL('./', location.href).href;
+    // Whether the worker gave this page, asked before it goes.
+    var fromWorker = navigator.serviceWorker.controller !== null;
+    return navigator.serviceWorker.getRegistration().then(function (registration) {
+      return registration && registration.scope === folder ? registration.unregister() : false;
+    }).then(function (unregistered) {
+      return caches.keys().then(function (names) {
+        return Promise.all(names.filter(function (name) {
+          return name.indexOf('veltrisa ' + folder + ' ') === 0;
+        }).map(function (name) { return caches.delete(name); }));
+      }).then(function () {
+        if (!unregistered || !fromWorker) return;
+        // The server's page, fetched whole first: a server that answers by
+        // the file's date (python3 -m http.server) could otherwise say the
+        // game's page, which the browser may hold too, is still its own.
+        var reload = function () { location.reload(); };
+        return fetch(location.href, { cache: 'reload' }).then(reload, reload);
+      });
+    });
   }
 
   window.Module = {

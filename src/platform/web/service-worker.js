@@ -31,6 +31,13 @@ function fetchedWhole(url, integrity, mode) {
     });
 }
 
+// Storing the build: every file is fetched whole before any is stored, so
+// a fetch that fails stores nothing. One build can be installed twice: the
+// browser fetches the script it has registered again, which a static
+// server answers with the new worker whatever its query, and then the page
+// registers that worker under its own new name. The cache the first of the
+// two filled is then this build's, whole; a second install that fails must
+// leave it, and removes only a cache it made itself.
 self.addEventListener('install', function (event) {
   event.waitUntil(Promise.all(files.map(function (file) {
     var url = new URL(file[0], scope).href;
@@ -38,12 +45,15 @@ self.addEventListener('install', function (event) {
       return fetchedWhole(url, file[1], 'reload');
     }).then(function (response) { return [url, response]; });
   })).then(function (answers) {
-    // Stored only once every answer is here: nothing half kept.
-    return caches.open(cacheName).then(function (cache) {
-      return Promise.all(answers.map(function (answer) { return cache.put(answer[0], answer[1]); }));
+    return caches.has(cacheName).then(function (found) {
+      // A put that fails leaves the entry it would replace as it was, and
+      // an entry put again holds the same bytes (their integrity says so).
+      return caches.open(cacheName).then(function (cache) {
+        return Promise.all(answers.map(function (answer) { return cache.put(answer[0], answer[1]); }));
+      }).catch(function (error) {
+        return (found ? Promise.resolve() : caches.delete(cacheName)).then(function () { throw error; });
+      });
     });
-  }).catch(function (error) {
-    return caches.delete(cacheName).then(function () { throw error; });
   }));
 });
 
