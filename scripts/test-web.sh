@@ -8,7 +8,9 @@
 #    WebKitGTK, these two each on a virtual X server of its own) against
 #    the frames the desktop game makes for the same seed
 #    (veltrisa_browser_frames, built in the desktop build folder given as
-#    the first argument, build-test by default);
+#    the first argument, build-test by default), and the page's
+#    accessibility read against axe-core's rules (from npm, the version
+#    tests/browser/audit locks);
 #    VELTRISA_BROWSER_ENGINES="chromium firefox" runs fewer, and
 #    VELTRISA_BROWSER_JOBS=1 one after the other;
 #  - the unit tests and the web backend's own tests under node (ctest in
@@ -24,6 +26,21 @@ set -e
 scripts/install-packages.sh cmake make emscripten googletest chromium python3 python3-websocket \
     firefox-esr webkit2gtk-driver xvfb xdotool
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# The accessibility rules the page is read against: the axe-core that
+# tests/browser/audit locks, from npm, kept once per machine in the user's
+# cache (tests/browser/play_checks.py).
+[ -e /etc/ssl/certs/ca-certificates.crt ] || scripts/install-packages.sh ca-certificates
+command -v npm >/dev/null 2>&1 || scripts/install-packages.sh npm
+locked="$(cat tests/browser/audit/package.json tests/browser/audit/package-lock.json | sha256sum | cut -c1-16)"
+audit_home="${VELTRISA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veltrisa}/page-audit-$locked"
+export VELTRISA_AXE="$audit_home/node_modules/axe-core/axe.min.js"
+if [ ! -f "$VELTRISA_AXE" ]; then
+    rm -rf "$audit_home"
+    mkdir -p "$audit_home"
+    cp tests/browser/audit/package.json tests/browser/audit/package-lock.json "$audit_home/"
+    (cd "$audit_home" && npm ci --no-audit --no-fund --loglevel=error >/dev/null) ||
+        { rm -rf "$audit_home"; echo "web: npm could not install the locked axe-core" >&2; exit 1; }
+fi
 # An earlier version's zip, as a clone keeps after the version changes: the
 # build removes it, and the zip found after it is the one just built.
 mkdir -p build-web/package

@@ -33,6 +33,14 @@
 //                          mate-button, mate, nursery, kill-button, victim
 //   game.txt               the game's picture and pace, as the game states
 //                          them: "width W", "height H", "frames-per-second N"
+//   keys.json              the same game played again in a new game of the
+//                          seed by keys alone, step by step: each step's
+//                          keys (as the page names them: "ArrowUp", "Enter",
+//                          "Escape", "1" to "5", "n") and what the game says
+//                          after them in words (its text twin): the status
+//                          line, the cursor tile's name, the panel (shown,
+//                          its focus, its buttons' names, the traits), the
+//                          sentences said and the last of them
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -50,6 +58,7 @@
 #include "app/loop/FrameLoop.h"
 #include "app/startup/StartSeed.h"
 #include "platform/CrownClock.h"
+#include "platform/ScreenText.h"
 #include "platform/WindowSettings.h"
 #include "support/CpuCanvas.h"
 #include "support/PlayPlan.h"
@@ -79,6 +88,7 @@ constexpr int RiseFrames = 120;
 
 using testing::ScreenPoint;
 using testing::tileOf;
+using testing::TilePos;
 
 class Frames {
 public:
@@ -115,6 +125,21 @@ public:
         run(1);
     }
 
+    // A key pressed and let go, each in a frame of its own as a page's
+    // keys come.
+    void key(WindowEvent::Key key) {
+        press(WindowEvent::keyPressed(key));
+        press(WindowEvent::keyReleased(key));
+    }
+
+    const ScreenText& text() const {
+        const ScreenText* text = loop_->screenText();
+        if (text == nullptr) {
+            throw std::runtime_error("the game keeps no text of what it shows");
+        }
+        return *text;
+    }
+
     void save(const std::string& name) const { save(loop_->scene(), name); }
 
     void save(const FrameScene& scene, const std::string& name) const {
@@ -144,6 +169,147 @@ private:
     std::unique_ptr<FrameLoop> loop_;
 };
 
+// A text as a JSON string.
+std::string json(const std::string& text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            static const char hex[] = "0123456789abcdef";
+            out += "\\u00";
+            out += hex[(c >> 4) & 0xF];
+            out += hex[c & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+// The keys the page names, as the game's.
+struct PageKeyName {
+    const char* name;
+    WindowEvent::Key key;
+};
+constexpr PageKeyName PageKeyNames[] = {
+    {"ArrowUp", WindowEvent::Key::Up},     {"ArrowDown", WindowEvent::Key::Down},
+    {"ArrowLeft", WindowEvent::Key::Left}, {"ArrowRight", WindowEvent::Key::Right},
+    {"Enter", WindowEvent::Key::Enter},    {"Escape", WindowEvent::Key::Escape},
+    {"1", WindowEvent::Key::Digit1},       {"2", WindowEvent::Key::Digit2},
+    {"3", WindowEvent::Key::Digit3},       {"4", WindowEvent::Key::Digit4},
+    {"5", WindowEvent::Key::Digit5},       {"n", WindowEvent::Key::N},
+};
+
+// The tile's row and column as the game numbers them from 1.
+struct RowColumn {
+    int row = 0;
+    int column = 0;
+};
+RowColumn rowColumnOf(TilePos tile) { return RowColumn{ScreenText::BoardSide - tile.x, tile.y + 1}; }
+
+// The whole game by keys: each step's keys, then what the game says.
+class KeyGame {
+public:
+    KeyGame(Frames& frames, std::ostream& out) : frames_(&frames), out_(&out) { *out_ << "{\"steps\": ["; }
+    ~KeyGame() { *out_ << "\n]}\n"; }
+    KeyGame(const KeyGame&) = delete;
+    KeyGame& operator=(const KeyGame&) = delete;
+
+    // The arrows from the cursor tile to `to`, then the keys given.
+    void step(const char* name, std::optional<TilePos> to, const std::vector<std::string>& keys) {
+        std::vector<std::string> all;
+        if (to) {
+            const ScreenText& now = frames_->text();
+            const RowColumn wanted = rowColumnOf(*to);
+            for (int row = now.cursorRow; row != wanted.row; row += row < wanted.row ? 1 : -1) {
+                all.push_back(row < wanted.row ? "ArrowDown" : "ArrowUp");
+            }
+            for (int column = now.cursorColumn; column != wanted.column; column += column < wanted.column ? 1 : -1) {
+                all.push_back(column < wanted.column ? "ArrowRight" : "ArrowLeft");
+            }
+        }
+        all.insert(all.end(), keys.begin(), keys.end());
+        const std::uint32_t said = frames_->text().sentenceCount;
+        for (const std::string& key : all) {
+            frames_->key(keyNamed(key));
+        }
+        frames_->run(2);
+        write(name, all, frames_->text().sentenceCount - said);
+    }
+
+private:
+    static WindowEvent::Key keyNamed(const std::string& name) {
+        for (const PageKeyName& named : PageKeyNames) {
+            if (name == named.name) {
+                return named.key;
+            }
+        }
+        throw std::runtime_error("no key named " + name);
+    }
+
+    void write(const char* name, const std::vector<std::string>& keys, std::uint32_t said) {
+        const ScreenText& text = frames_->text();
+        std::ostream& out = *out_;
+        out << (first_ ? "\n" : ",\n") << "  {\"name\": " << json(name) << ", \"keys\": [";
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            out << (i > 0 ? ", " : "") << json(keys[i]);
+        }
+        out << "],\n   \"status\": " << json(text.status)
+            << ", \"cell\": " << json(text.cells[text.cursorRow - 1][text.cursorColumn - 1])
+            << ",\n   \"panel\": " << (text.panelShown ? "true" : "false") << ", \"focus\": " << text.panelFocus
+            << ", \"buttons\": [";
+        for (int button = 0; button < ScreenText::ButtonCount; ++button) {
+            out << (button > 0 ? ", " : "") << json(text.buttonNames[button]);
+        }
+        out << "], \"traits\": " << json(text.traits) << ",\n   \"said\": " << said
+            << ", \"sentence\": " << json(text.sentence) << "}";
+        first_ = false;
+    }
+
+    Frames* frames_;
+    std::ostream* out_;
+    bool first_ = true;
+};
+
+// The whole game of the clicks again, in a new game of the same seed, by
+// keys alone; then the panel closed with Escape, and a new world with N.
+void writeKeyGame(std::uint64_t seed, const fs::path& folder) {
+    Frames frames(seed, folder);
+    frames.run(RiseFrames);
+    std::ofstream out(folder / "keys.json");
+    KeyGame game(frames, out);
+    game.step("start", std::nullopt, {"Enter"});
+    frames.run(RiseFrames);
+    const std::optional<testing::PlayPlan> plan = testing::findPlayPlan(frames.world());
+    if (!plan) {
+        throw std::runtime_error("seed " + std::to_string(seed) + "'s world has no play plan");
+    }
+    const World& world = frames.world();
+    const TilePos mate = tileOf(world.roster.slots[plan->mate]);
+    const TilePos victim = tileOf(world.roster.slots[plan->victim]);
+    game.step("crown", plan->home, {"Enter"});
+    game.step("select", std::nullopt, {"Enter"});
+    game.step("move-asks", std::nullopt, {"Enter"});
+    game.step("moved", plan->moveTo, {"Enter"});
+    game.step("selected-again", std::nullopt, {"Enter"});
+    game.step("mate-asks", std::nullopt, {"ArrowRight", "Enter"});
+    game.step("mate-chosen", mate, {"Enter"});
+    game.step("offspring-placed", plan->nursery, {"Enter"});
+    game.step("selected-to-fight", plan->moveTo, {"Enter"});
+    game.step("kill-asks", std::nullopt, {"3"});
+    game.step("victim-dead", victim, {"Enter"});
+    game.step("selected-to-crown", plan->moveTo, {"Enter"});
+    game.step("crown-asks", std::nullopt, {"4"});
+    game.step("crowned-again", std::nullopt, {"Enter"});
+    game.step("selected-last", std::nullopt, {"Enter"});
+    game.step("cancelled", std::nullopt, {"Escape"});
+    game.step("new-world", std::nullopt, {"n"});
+    frames.run(RiseFrames);
+    game.step("risen", std::nullopt, {});
+}
+
 int writeFrames(std::uint64_t seed, const fs::path& folder) {
     fs::create_directories(folder);
     std::ofstream settings(folder / "game.txt");
@@ -164,7 +330,8 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
     const std::optional<testing::PlayPlan> plan = testing::findPlayPlan(frames.world());
     if (!plan) {
         throw std::runtime_error("seed " + std::to_string(seed) +
-                                 "'s world has no creature to move next to a mate of its species and a victim");
+                                 "'s world has no creature to move next to a mate "
+                                 "of its species and a victim");
     }
     const World& world = frames.world();
     const ScreenPoint creature = testing::clickPointOf(plan->home);
@@ -206,6 +373,7 @@ int writeFrames(std::uint64_t seed, const fs::path& folder) {
         frames.run(RiseFrames);
         frames.save("new-world-" + std::to_string(n) + ".png");
     }
+    writeKeyGame(seed, folder);
     return clicks && settings ? 0 : 1;
 }
 

@@ -709,6 +709,12 @@ KEYS = {"Space": dict(key=" ", code="Space", text=" ", windowsVirtualKeyCode=32)
         "Enter": dict(key="Enter", code="Enter", text="\r", windowsVirtualKeyCode=13)}
 
 
+# The island's terrain as the page's text twin names it, tile by tile: a
+# new world is another.
+ISLAND = ("[...document.querySelectorAll('#board [role=gridcell]')]"
+          ".map(c => (c.textContent.split(': ')[1] || '').split(',')[0])")
+
+
 def keys_after_the_new_world_control_are_the_games(leg):
     sites = Sites(leg)
     try:
@@ -733,16 +739,24 @@ def keys_after_the_new_world_control_are_the_games(leg):
                     browser.display.key({"Space": "space", "Enter": "Return"}[name])
             leg.wait_for_frame(["new-world-1.png"], "keys-control", tolerance=True)
             focus = browser.evaluate("document.activeElement.id")
+            if focus != "canvas":
+                raise failure(leg, f"after a click on the new-world control the keyboard is on {focus!r}, "
+                                   "not the game")
+            # The keys are the game's now (they may crown a creature, and
+            # show the game's cursor): the island stays.
+            island = browser.evaluate(ISLAND)
             for name in ("Space", "Enter"):
                 before = leg.frames_run()
                 press(name)
                 browser.wait_for(f"({driver.FRAMES_RUN}) > {before + 10}", timeout=30, what=f"frames after {name}")
-            leg.wait_for_frame(["new-world-1.png"], "keys-after-control", tolerance=True)
+            if browser.evaluate(ISLAND) != island:
+                raise failure(leg, "Space and Enter after the new-world control made another world")
             # The same keys on the control itself do press it: they are real.
             browser.evaluate("document.getElementById('new-world').focus(), true")
             press("Space")
-            leg.wait_for_frame(["new-world-2.png"], "keys-on-control", tolerance=True)
-            print(f"    after the control, the keyboard is on the {focus}: Space and Enter made no world; "
+            browser.wait_for(f"JSON.stringify({ISLAND}) !== {json.dumps(json.dumps(island))}", timeout=30,
+                             what="Space on the focused control to make a new world")
+            print(f"    after the control, the keyboard is on the game's {focus}: Space and Enter made no world; "
                   "Space on the focused control made the next")
     finally:
         sites.close()

@@ -71,7 +71,11 @@ PROFILE_PREFERENCES = {
 # not at the screen's rate.
 UNLIMITED_PREFERENCES = {"layout.frame_rate": 0}
 
-KEYS = {"F5": "\ue035", "Control": "\ue009", "Shift": "\ue008"}
+# WebDriver's names for the keys that type no character (the others are
+# their own character).
+KEYS = {"F5": "\ue035", "Control": "\ue009", "Shift": "\ue008", "Tab": "\ue004", "Enter": "\ue007",
+        "Escape": "\ue00c", "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014",
+        "ArrowDown": "\ue015", "Space": " ", "Numpad8": "\ue022"}
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
 
 

@@ -39,6 +39,8 @@ against the frames the desktop game makes for the same seed
     game's own message, and the game plays on without it;
   - then the checks of the modules in CHECK_MODULES (page_checks.py: the
     page around the game, among them a browser without WebGL 2;
+    play_checks.py: the whole game by keys alone and by a controller, the
+    page's text twin and accessibility tree after each step, and the focus;
     app_checks.py: the game as an app, installed, offline, updated, in
     full screen).
 
@@ -225,7 +227,7 @@ CannotHere = driver.CannotHere
 
 # The modules of more checks, each run in the engines it names, after
 # browser_test's own (driver.py says what such a module holds).
-CHECK_MODULES = ["page_checks", "app_checks"]
+CHECK_MODULES = ["page_checks", "play_checks", "app_checks"]
 
 
 def read_game(expected):

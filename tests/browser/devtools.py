@@ -41,7 +41,14 @@ UNLIMITED_FLAGS = ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
 DevToolsError = DriverError
 
 MODIFIERS = {"Control": 2, "Shift": 8}
-KEY_CODES = {"F5": 116}
+# Each key as a keyboard sends it: what it means, where it sits, its
+# Windows key code, and the text a key that types one types.
+KEYS = {"F5": ("F5", "F5", 116, None), "Tab": ("Tab", "Tab", 9, None), "Enter": ("Enter", "Enter", 13, "\r"),
+        "Escape": ("Escape", "Escape", 27, None), "ArrowLeft": ("ArrowLeft", "ArrowLeft", 37, None),
+        "ArrowUp": ("ArrowUp", "ArrowUp", 38, None), "ArrowRight": ("ArrowRight", "ArrowRight", 39, None),
+        "ArrowDown": ("ArrowDown", "ArrowDown", 40, None), "n": ("n", "KeyN", 78, "n"),
+        "Space": (" ", "Space", 32, " "), "Numpad8": ("8", "Numpad8", 104, "8"),
+        **{digit: (digit, "Digit" + digit, ord(digit), digit) for digit in "12345"}}
 
 
 class Browser(Driver):
@@ -133,11 +140,12 @@ class Browser(Driver):
         self.mouse("mouseReleased", x, y, button=button)
 
     def key(self, key, modifiers=()):
-        code = KEY_CODES[key]
-        for kind in ("rawKeyDown", "keyUp"):
-            self.send("Input.dispatchKeyEvent", type=kind, key=key, code=key,
+        meaning, code, number, text = KEYS[key]
+        for kind in ("keyDown" if text else "rawKeyDown", "keyUp"):
+            self.send("Input.dispatchKeyEvent", type=kind, key=meaning, code=code,
                       modifiers=sum(MODIFIERS[m] for m in modifiers),
-                      windowsVirtualKeyCode=code, nativeVirtualKeyCode=code)
+                      windowsVirtualKeyCode=number, nativeVirtualKeyCode=number,
+                      **({"text": text} if text and kind == "keyDown" else {}))
 
     def console_errors(self):
         self.evaluate("0")  # the events sent so far are read

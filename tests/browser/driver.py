@@ -227,7 +227,9 @@ class Driver:
         raise NotImplementedError
 
     def key(self, key, modifiers=()):
-        """A key's press and release: key "F5", modifiers "Control", "Shift"."""
+        """A key's press and release: key "F5", "Tab", "Enter", "Escape",
+        "Space", "ArrowUp" (and the other arrows), "Numpad8", "1" to "5" or
+        "n"; modifiers "Control", "Shift"."""
         raise NotImplementedError
 
     def screenshot(self, path):

@@ -18,7 +18,11 @@ from xserver import VirtualScreen
 WEBDRIVER = os.environ.get("VELTRISA_WEBKIT_WEBDRIVER", "/usr/bin/WebKitWebDriver")
 MINIBROWSER = os.environ.get("VELTRISA_MINIBROWSER", "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser")
 
-KEYS = {"F5": "\ue035", "Control": "\ue009", "Shift": "\ue008"}
+# WebDriver's names for the keys that type no character (the others are
+# their own character).
+KEYS = {"F5": "\ue035", "Control": "\ue009", "Shift": "\ue008", "Tab": "\ue004", "Enter": "\ue007",
+        "Escape": "\ue00c", "ArrowLeft": "\ue012", "ArrowUp": "\ue013", "ArrowRight": "\ue014",
+        "ArrowDown": "\ue015", "Space": " ", "Numpad8": "\ue022"}
 BUTTONS = {"left": 0, "middle": 1, "right": 2}
 SCRIPT_SECONDS = 180
 

@@ -4,7 +4,8 @@
 // `buttons` says, whatever order buttons go down and up in; one pointer
 // plays, only a pointer that went down on the game presses it, a press taken
 // back never stays down, and once the page is left nothing held is left
-// over. Only F5 is the game's key.
+// over. The game's keys are read by meaning or by place, and a browser's
+// shortcut is never one; a controller's changes become the game's events.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -202,11 +203,205 @@ TEST_P(PointerSequenceTest, TheLeftButtonFollowsButtonsOfOnePointerThatWentDownO
 
 INSTANTIATE_TEST_SUITE_P(PageInput, PointerSequenceTest, ::testing::ValuesIn(PointerSequences));
 
-TEST(PageInput, OnlyF5IsTheGamesKey) {
-    EXPECT_EQ(pageKey("F5"), WindowEvent::Key::F5);
-    for (const char* other : {"F4", "F55", "f5", "5", "Enter", "", static_cast<const char*>(nullptr)}) {
-        EXPECT_EQ(pageKey(other), WindowEvent::Key::Other) << (other != nullptr ? other : "(none)");
+using Key = WindowEvent::Key;
+
+struct KeyCase {
+    const char* key;
+    const char* code;
+    KeyModifiers modifiers;
+    Key game;
+};
+
+constexpr KeyModifiers None{};
+constexpr KeyModifiers Shift{true, false, false, false};
+constexpr KeyModifiers Control{false, true, false, false};
+constexpr KeyModifiers Alt{false, false, true, false};
+constexpr KeyModifiers System{false, false, false, true};
+
+const KeyCase KeyCases[] = {
+    {"ArrowUp", "ArrowUp", None, Key::Up},
+    {"ArrowDown", "ArrowDown", None, Key::Down},
+    {"ArrowLeft", "ArrowLeft", None, Key::Left},
+    {"ArrowRight", "ArrowRight", Shift, Key::Right},
+    // The keypad's arrows, NumLock on (digits) and off (arrows alike).
+    {"8", "Numpad8", None, Key::Up},
+    {"ArrowUp", "Numpad8", None, Key::Up},
+    {"2", "Numpad2", None, Key::Down},
+    {"4", "Numpad4", None, Key::Left},
+    {"ArrowRight", "Numpad6", None, Key::Right},
+    {"5", "Numpad5", None, Key::Other},
+    {"Clear", "Numpad5", None, Key::Other},
+    {"Enter", "Enter", None, Key::Enter},
+    {"Enter", "NumpadEnter", None, Key::Enter},
+    {" ", "Space", None, Key::Space},
+    {"Escape", "Escape", None, Key::Escape},
+    // The main row's digits wherever a layout puts its digits: a French
+    // keyboard's 1 is "&" unshifted.
+    {"1", "Digit1", None, Key::Digit1},
+    {"&", "Digit1", None, Key::Digit1},
+    {"5", "Digit5", Shift, Key::Digit5},
+    {"6", "Digit6", None, Key::Other},
+    {"8", "Digit8", None, Key::Other},
+    // N by its meaning: where a layout puts it, in either case.
+    {"n", "KeyN", None, Key::N},
+    {"N", "KeyN", Shift, Key::N},
+    {"n", "KeyB", None, Key::N},
+    {",", "KeyN", None, Key::Other},
+    {"F5", "F5", None, Key::F5},
+    {"F5", "F5", Control, Key::F5},
+    {"F5", "F5", Shift, Key::F5},
+    // The browser's and the system's shortcuts stay theirs.
+    {"n", "KeyN", Control, Key::Other},
+    {"ArrowLeft", "ArrowLeft", Alt, Key::Other},
+    {"1", "Digit1", System, Key::Other},
+    {"Enter", "Enter", Control, Key::Other},
+    {"Tab", "Tab", None, Key::Other},
+    {"Tab", "Tab", Shift, Key::Other},
+    {"F4", "F4", None, Key::Other},
+    {"f5", "KeyF", None, Key::Other},
+    {"", "", None, Key::Other},
+    {nullptr, nullptr, None, Key::Other},
+};
+
+TEST(PageInput, TheGamesKeysByMeaningOrPlaceAndNoShortcutButF5) {
+    for (const KeyCase& c : KeyCases) {
+        EXPECT_EQ(pageKey(c.key, c.code, c.modifiers), c.game)
+            << (c.key != nullptr ? c.key : "(none)") << " at " << (c.code != nullptr ? c.code : "(none)");
     }
+}
+
+// A controller's looks, frame after frame, and the game's events from each:
+// "press South", "release Select", "dpad 0 -100", "stick 50 0",
+// "disconnected", joined by ", ", or "-" for none.
+struct PadLook {
+    bool connected;
+    std::uint32_t buttons;
+    double x;
+    double y;
+    const char* game;
+};
+
+struct PadSequence {
+    const char* what;
+    int pad;
+    std::vector<PadLook> looks;
+};
+
+std::ostream& operator<<(std::ostream& out, const PadSequence& s) { return out << s.what; }
+
+constexpr std::uint32_t button(int number) { return 1U << number; }
+constexpr std::uint32_t A = button(0);
+constexpr std::uint32_t B = button(1);
+constexpr std::uint32_t X = button(2);
+constexpr std::uint32_t Y = button(3);
+constexpr std::uint32_t LB = button(4);
+constexpr std::uint32_t RB = button(5);
+constexpr std::uint32_t Triggers = button(6) | button(7);
+constexpr std::uint32_t Back = button(8);
+constexpr std::uint32_t Start = button(9);
+constexpr std::uint32_t Sticks = button(10) | button(11);
+constexpr std::uint32_t Up = button(12);
+constexpr std::uint32_t Down = button(13);
+constexpr std::uint32_t Left = button(14);
+constexpr std::uint32_t Right = button(15);
+constexpr std::uint32_t Centre = button(16);
+
+const PadSequence PadSequences[] = {
+    {"every button of the common layout, pressed and let go",
+     0,
+     {{true, 0, 0, 0, "-"},
+      {true, A, 0, 0, "press South"},
+      {true, A | B | X | Y, 0, 0, "press East, press West, press North"},
+      {true, LB | RB | Back | Start, 0, 0,
+       "release South, release East, release West, release North, press LeftShoulder, press RightShoulder, "
+       "press Select, press Start"},
+      {true, LB | RB | Back | Start, 0, 0, "-"},
+      {true, 0, 0, 0, "release LeftShoulder, release RightShoulder, release Select, release Start"}}},
+    {"the triggers, the sticks' buttons and the centre one are not the game's",
+     1,
+     {{true, Triggers | Sticks | Centre, 0, 0, "-"}, {true, 0, 0, 0, "-"}}},
+    {"the D-pad's buttons as one direction, diagonals too",
+     0,
+     {{true, Up, 0, 0, "dpad 0 -100"},
+      {true, Up | Right, 0, 0, "dpad 100 -100"},
+      {true, Right, 0, 0, "dpad 100 0"},
+      {true, Right | Left, 0, 0, "dpad 0 0"},
+      {true, Down | A, 0, 0, "press South, dpad 0 100"},
+      {true, Down, 0, 0, "release South"},
+      {true, 0, 0, 0, "dpad 0 0"}}},
+    {"the left stick in hundredths, sent as it moves, its edge and faults kept in range",
+     2,
+     {{true, 0, 0.004, -0.004, "-"},
+      {true, 0, 0.5, 0, "stick 50 0"},
+      {true, 0, 0.504, 0.001, "-"},
+      {true, 0, -1.5, 0.996, "stick -100 100"},
+      {true, 0, std::numeric_limits<double>::quiet_NaN(), 1, "stick 0 100"},
+      {true, 0, 0, 0, "stick 0 0"}}},
+    // Pulled out with a direction and a button held: the game lets go of
+    // all of it; plugged in again, what it holds then is new.
+    {"pulled out holding a direction, plugged in again holding A",
+     3,
+     {{true, Left | A, -0.9, 0, "press South, dpad -100 0, stick -90 0"},
+      {false, 0, 0, 0, "disconnected"},
+      {false, 0, 0, 0, "-"},
+      {true, A, 0, 0, "press South"}}},
+    {"a pad plugged in during play works from its first look",
+     7,
+     {{false, 0, 0, 0, "-"}, {true, Down, 0, 0, "dpad 0 100"}, {true, 0, 0, 0, "dpad 0 0"}}},
+    {"a pad numbered beyond the eight is never the game's", 8, {{true, A, 0, 0, "-"}, {false, 0, 0, 0, "-"}}},
+};
+
+std::string padEvent(const WindowEvent& event) {
+    using Kind = WindowEvent::Kind;
+    static const char* const buttons[] = {"South",         "East",   "West",  "North", "LeftShoulder",
+                                          "RightShoulder", "Select", "Start", "Other"};
+    const std::string at = " " + std::to_string(event.x) + " " + std::to_string(event.y);
+    switch (event.kind) {
+        case Kind::PadButtonPressed: return std::string("press ") + buttons[static_cast<int>(event.padButton)];
+        case Kind::PadButtonReleased: return std::string("release ") + buttons[static_cast<int>(event.padButton)];
+        case Kind::PadDirection: return (event.padSource == WindowEvent::PadSource::Dpad ? "dpad" : "stick") + at;
+        case Kind::PadDisconnected: return "disconnected";
+        default: return "not a controller's event";
+    }
+}
+
+class PadSequenceTest : public ::testing::TestWithParam<PadSequence> {};
+
+TEST_P(PadSequenceTest, WhatChangedOnTheControllerIsTheGamesEvent) {
+    PagePads pads;
+    int number = 0;
+    for (const PadLook& look : GetParam().looks) {
+        ++number;
+        PagePadState state;
+        state.connected = look.connected;
+        state.buttons = look.buttons;
+        state.stickX = look.x;
+        state.stickY = look.y;
+        const PadEvents events = pads.read(GetParam().pad, state);
+        std::string taken;
+        for (int i = 0; i < events.count; ++i) {
+            EXPECT_EQ(events.events[i].pad, GetParam().pad) << "look " << number;
+            taken += (i > 0 ? ", " : "") + padEvent(events.events[i]);
+        }
+        EXPECT_EQ(taken.empty() ? "-" : taken, look.game) << "look " << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PageInput, PadSequenceTest, ::testing::ValuesIn(PadSequences));
+
+TEST(PageInput, EachControllerIsReadApart) {
+    PagePads pads;
+    PagePadState holding;
+    holding.connected = true;
+    holding.buttons = A;
+    EXPECT_EQ(pads.read(0, holding).count, 1);
+    EXPECT_EQ(pads.read(1, holding).count, 1);
+    EXPECT_EQ(pads.read(0, holding).count, 0);
+    const PadEvents gone = pads.read(1, PagePadState{});
+    ASSERT_EQ(gone.count, 1);
+    EXPECT_EQ(gone.events[0].kind, WindowEvent::Kind::PadDisconnected);
+    EXPECT_EQ(gone.events[0].pad, 1);
+    EXPECT_EQ(pads.read(0, holding).count, 0);
 }
 
 }  // namespace

@@ -66,7 +66,60 @@ private:
     bool held_ = false;
 };
 
-// A key the page names ("F5", "a", "Enter", ...) as the game's key.
-WindowEvent::Key pageKey(const char* key);
+// A key as the page names it, as the game's key: `key` is what it means on
+// the player's layout ("ArrowUp", "n", " ", "F5"), `code` where it sits on
+// the keyboard ("Numpad8", "Digit1"). The arrows, and the keypad's 8, 2, 4
+// and 6 by where they sit, NumLock on or off; Enter (the keypad's too),
+// Space and Escape; the main row's 1 to 5 by where they sit, whatever the
+// layout prints on them; N by its meaning; F5. With Ctrl, Alt or the
+// system key held, F5 alone is the game's: the browser's and the system's
+// shortcuts keep the rest. Every other key is Other, which the game never
+// takes, and the page leaves to the browser.
+WindowEvent::Key pageKey(const char* key, const char* code, const KeyModifiers& modifiers);
+
+// One controller as the Gamepad API shows it at one animation frame, in its
+// standard mapping: a pad with another mapping, or none in its place, is
+// not connected.
+struct PagePadState {
+    bool connected = false;
+    // Bit i: button i is pressed (0 A, 1 B, 2 X, 3 Y, 4 and 5 the
+    // shoulders, 8 Back, 9 Start, 12 to 15 the D-pad's up, down, left and
+    // right, ...).
+    std::uint32_t buttons = 0;
+    // The left stick's axes 0 and 1, -1 to 1, y growing downwards.
+    double stickX = 0.0;
+    double stickY = 0.0;
+};
+
+// What changed on a controller since the page last looked, as the game's
+// events, in order.
+struct PadEvents {
+    // Eight buttons, two directions and a disconnection at most.
+    static constexpr int Capacity = 12;
+    WindowEvent events[Capacity] = {};
+    int count = 0;
+
+    void add(const WindowEvent& event) {
+        if (count < Capacity) {
+            events[count++] = event;
+        }
+    }
+};
+
+// The page's controllers as the game's events. The page looks at each
+// once an animation frame; what changed since the last look becomes a
+// press or release of a button of the common layout (the standard
+// mapping's 0 to 5, 8 and 9; the triggers, the sticks' buttons and the
+// centre one are not the game's), the D-pad's direction when its four
+// buttons point elsewhere, the left stick's when it moved by a hundredth,
+// and a disconnection when the pad is gone (the game lets go of all it
+// held). Pads are numbered as the page numbers them, 0 to 7.
+class PagePads {
+public:
+    PadEvents read(int pad, const PagePadState& now);
+
+private:
+    PagePadState last_[WindowEvent::PadCount] = {};
+};
 
 }  // namespace veltrisa::web

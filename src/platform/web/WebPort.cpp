@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <optional>
 
 #include "platform/CrownClock.h"
@@ -17,6 +18,7 @@
 #include "platform/PlatformPort.h"
 #include "platform/RgbaImage.h"
 #include "platform/web/PageInput.h"
+#include "platform/web/PageTwin.h"
 #include "platform/web/WebCanvas.h"
 
 namespace veltrisa {
@@ -24,6 +26,7 @@ namespace veltrisa {
 namespace {
 
 constexpr const char* CanvasSelector = "#canvas";
+constexpr const char* GameSelector = "#game";
 
 // The page's size in device pixels, which is what the game's pixels must
 // cover whole.
@@ -37,21 +40,87 @@ EM_JS(int, pageDeviceHeight, (), { return Math.round(window.innerHeight * (windo
 // Those the browser does not act on, and a press captures the pointer, so
 // that a drag leaving the canvas still reports where it is and its release.
 // The page neither scrolls nor zooms under a finger (the canvas's CSS says
-// touch-action: none) and shows no menu on a right-click.
+// touch-action: none) and shows no menu on a right-click. A press gives the
+// game the keyboard, as a click on a window does (kept from the browser, it
+// would not move the focus by itself).
 EM_JS(void, listenToPagePointer, (), {
     var canvas = Module["canvas"];
+    var game = document.getElementById("game");
     var types = [ "pointerdown", "pointermove", "pointerup", "pointercancel", "lostpointercapture" ];
     function forward(e) {
         var shown = canvas.getBoundingClientRect();
         if (_veltrisa_web_pointer(types.indexOf(e.type), e.pointerId, e.isPrimary, e.buttons, e.clientX - shown.left,
                                   e.clientY - shown.top, shown.width, shown.height)) {
             e.preventDefault();
-            if (e.type == "pointerdown") canvas.setPointerCapture(e.pointerId);
+            if (e.type == "pointerdown") {
+                canvas.setPointerCapture(e.pointerId);
+                if (!game.contains(document.activeElement)) canvas.focus({preventScroll : true});
+            }
         }
     }
     function noMenu(e) { e.preventDefault(); }
     for (var i = 0; i < types.length; ++i) canvas.addEventListener(types[i], forward);
     canvas.addEventListener("contextmenu", noMenu);
+});
+
+// The game is the canvas and its text twin beside it (#game, index.html):
+// it takes keys only while the focus is in it, so that the page's controls
+// and a screen reader's keys keep theirs. The focus going elsewhere in the
+// page lets go of what was held, as leaving the page does.
+EM_JS(void, listenToGameFocus, (), {
+    var game = document.getElementById("game");
+    function left(e) {
+        if (e.relatedTarget == null || !game.contains(e.relatedTarget)) _veltrisa_web_game_left();
+    }
+    game.addEventListener("focusout", left);
+});
+
+// The controllers, looked at once an animation frame (the Gamepad API
+// sends no events for buttons and sticks): each pad of the standard mapping
+// is handed to the game when it looks other than last time, and one gone
+// from the list as not connected. They count while the page is shown and
+// the focus is in the game or nowhere (a player with a controller alone
+// never moves it); on the page's own controls they are not the game's.
+EM_JS(void, pollPagePads, (), {
+    var active = document.activeElement;
+    if (!navigator.getGamepads || document.hidden) return;
+    if (active != null && active != document.body) {
+        if (!document.getElementById("game").contains(active)) return;
+    }
+    var pads = navigator.getGamepads() || [];
+    var seen = Module["veltrisaPadsSeen"] || (Module["veltrisaPadsSeen"] = []);
+    for (var index = 0; index < 8; ++index) {
+        var pad = pads[index] || {connected : false};
+        var look = "";
+        var buttons = 0;
+        if (pad.connected) {
+            if (pad.mapping == "standard") {
+                for (var b = 0; b < Math.min(pad.buttons.length, 32); ++b) {
+                    if (pad.buttons[b].pressed) buttons |= 1 << b;
+                }
+                look =
+                    buttons + " " + Math.round((pad.axes[0] || 0) * 100) + " " + Math.round((pad.axes[1] || 0) * 100);
+            }
+        }
+        if (look != (seen[index] || "")) {
+            seen[index] = look;
+            _veltrisa_web_pad(index, look == "" ? 0 : 1, buttons, pad.axes ? pad.axes[0] || 0 : 0,
+                              pad.axes ? pad.axes[1] || 0 : 0);
+            if (look != "" && Module["veltrisaTwin"]) Module["veltrisaTwin"].follow();
+        }
+    }
+});
+
+// A controller unplugged is let go of at once, wherever the focus is.
+EM_JS(void, listenToPadsGone, (), {
+    window.addEventListener(
+        "gamepaddisconnected", function(e) {
+            var seen = Module["veltrisaPadsSeen"];
+            if (e.gamepad.index < 8 && seen && seen[e.gamepad.index]) {
+                seen[e.gamepad.index] = "";
+                _veltrisa_web_pad(e.gamepad.index, 0, 0, 0, 0);
+            }
+        });
 });
 
 // The game has started and runs its frames from here on; a start that ends
@@ -102,6 +171,8 @@ public:
         times_->add(emscripten_get_now() - start);
         return going;
     }
+
+    const ScreenText* screenText() const override { return client_->screenText(); }
 
 private:
     FrameClient* client_;
@@ -203,6 +274,16 @@ public:
         }
     }
 
+    void takePad(int pad, const web::PagePadState& state) {
+        const web::PadEvents events = pads_.read(pad, state);
+        for (int i = 0; i < events.count; ++i) {
+            take(events.events[i]);
+        }
+    }
+
+    // The focus went from the game to elsewhere in the page.
+    void gameLeft() { leftThePage(); }
+
     bool takePointer(const web::PagePointerEvent& event) {
         WindowEvent taken;
         if (!pointer_.read(event, taken)) {
@@ -220,35 +301,60 @@ private:
         auto& port = *static_cast<WebPort*>(self);
         // The loop is asked for only once the game's client is in place.
         if (!port.timedClient_) return EM_FALSE;
+        pollPagePads();
         const bool going = runFramesDue(port.pacer_, milliseconds / 1000.0, *port.timedClient_, port.canvas_, port);
         return going ? EM_TRUE : EM_FALSE;
     }
 
     // The browser itself shows the canvas after an animation frame that
     // drew on it; one that ran no game frame leaves the canvas untouched,
-    // and the page keeps showing the last frame drawn.
-    void present() override {}
+    // and the page keeps showing the last frame drawn. The text twin beside
+    // it follows the last frame drawn.
+    void present() override {
+        if (const ScreenText* text = client_->screenText()) {
+            twin_.show(*text);
+        }
+    }
 
     void listen() {
         listenToPagePointer();
-        emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::keyDown);
+        listenToGameFocus();
+        listenToPadsGone();
+        emscripten_set_keydown_callback(GameSelector, this, EM_TRUE, &WebPort::keyDown);
+        emscripten_set_keyup_callback(GameSelector, this, EM_TRUE, &WebPort::keyUp);
         emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::focusChanged);
         emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, &WebPort::focusChanged);
         emscripten_set_visibilitychange_callback(this, EM_TRUE, &WebPort::visibilityChanged);
     }
 
-    // F5, with any modifier or none, is the game's: a new world, never
-    // a reload of the page. Every other key keeps what the browser does
-    // with it.
+    // The game's keys, while the focus is in the game: the browser does
+    // nothing more with them (Space scrolls nothing, F5 with any modifier
+    // or none reloads nothing), and every other key is the browser's. Its
+    // own repeats of a held key come as presses, which the game tells from
+    // new ones by the release.
     static EM_BOOL keyDown(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
         WindowEvent::Modifiers modifiers;
         modifiers.shift = event->shiftKey != 0;
         modifiers.control = event->ctrlKey != 0;
         modifiers.alt = event->altKey != 0;
         modifiers.system = event->metaKey != 0;
-        const WindowEvent::Key key = web::pageKey(event->key);
+        const WindowEvent::Key key = web::pageKey(event->key, event->code, modifiers);
+        if (key == WindowEvent::Key::Other) {
+            return EM_FALSE;
+        }
         static_cast<WebPort*>(self)->take(WindowEvent::keyPressed(key, modifiers));
-        return key == WindowEvent::Key::F5 ? EM_TRUE : EM_FALSE;
+        return EM_TRUE;
+    }
+
+    // A release is the game's whatever is held with it: a modifier pressed
+    // while a key is down must not keep the key down for the game.
+    static EM_BOOL keyUp(int /*type*/, const EmscriptenKeyboardEvent* event, void* self) {
+        const WindowEvent::Key key = web::pageKey(event->key, event->code, WindowEvent::Modifiers{});
+        if (key == WindowEvent::Key::Other) {
+            return EM_FALSE;
+        }
+        static_cast<WebPort*>(self)->take(WindowEvent::keyReleased(key));
+        return EM_TRUE;
     }
 
     // Leaving the page (another window, another tab) lets go of the button
@@ -298,6 +404,8 @@ private:
     FrameClient* client_ = nullptr;
     std::optional<TimedFrames> timedClient_;
     web::PagePointer pointer_;
+    web::PagePads pads_;
+    web::PageTwin twin_;
     unsigned framesPerSecond_ = 0;
     FramePacer pacer_{0};
     FrameTimes frameTimes_;
@@ -330,6 +438,39 @@ EMSCRIPTEN_KEEPALIVE int veltrisa_web_pointer(int type, int pointerId, int isPri
     event.shownWidth = shownWidth;
     event.shownHeight = shownHeight;
     return thePort->takePointer(event) ? 1 : 0;
+}
+
+// A controller as the page saw it at this animation frame (PagePadState).
+EMSCRIPTEN_KEEPALIVE void veltrisa_web_pad(int pad, int connected, std::uint32_t buttons, double stickX,
+                                           double stickY) {
+    using namespace veltrisa;
+    if (thePort != nullptr) {
+        web::PagePadState state;
+        state.connected = connected != 0;
+        state.buttons = buttons;
+        state.stickX = stickX;
+        state.stickY = stickY;
+        thePort->takePad(pad, state);
+    }
+}
+
+// One of the twin's panel buttons (0 to 4) pressed by a screen reader or a
+// click: the game's key for that button, pressed and let go.
+EMSCRIPTEN_KEEPALIVE void veltrisa_web_panel_button(int index) {
+    using namespace veltrisa;
+    using Key = WindowEvent::Key;
+    constexpr Key Buttons[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
+    if (thePort != nullptr && index >= 0 && index < static_cast<int>(std::size(Buttons))) {
+        thePort->take(WindowEvent::keyPressed(Buttons[index]));
+        thePort->take(WindowEvent::keyReleased(Buttons[index]));
+    }
+}
+
+// The focus left the game for elsewhere in the page.
+EMSCRIPTEN_KEEPALIVE void veltrisa_web_game_left() {
+    if (veltrisa::thePort != nullptr) {
+        veltrisa::thePort->gameLeft();
+    }
 }
 
 // The page's new-world control: what F5 does, through the same event, so

@@ -1,8 +1,9 @@
 // The page around the game (index.html): its layout, the start (the files
 // fetched, the WebGL 2 context made, every failure said in the page), the
-// two controls beside the game, and the worker that keeps the game for
-// playing offline. The layout's arithmetic is plain functions, which node
-// loads from this same file for their tests (tests/web/page_layout_test.js).
+// game's text twin for screen readers, the three controls beside the game,
+// and the worker that keeps the game for playing offline. The layout's
+// arithmetic is plain functions, which node loads from this same file for
+// their tests (tests/web/page_layout_test.js).
 (function () {
   'use strict';
 
@@ -123,10 +124,13 @@
   var lost = document.getElementById('lost');
   var newWorld = document.getElementById('new-world');
   var fullScreen = document.getElementById('full-screen');
+  var showHelp = document.getElementById('show-help');
+  var help = document.getElementById('help');
+  var game = document.getElementById('game');
   var gap = 8;
 
   function shownControls() {
-    return [newWorld, fullScreen].filter(function (control) { return !control.hidden; });
+    return [newWorld, fullScreen, showHelp].filter(function (control) { return !control.hidden; });
   }
 
   function measuredRoom(headingShown) {
@@ -189,11 +193,112 @@
     fit();
   }
 
-  // F5 makes a new world in the game; the page is never reloaded by it,
-  // not even while the game is still loading.
+  // F5 makes a new world in the game wherever the focus is in the page
+  // (in the game, the game takes it itself); the page is never reloaded by
+  // it, not even while the game is still loading.
   window.addEventListener('keydown', function (event) {
-    if (event.key === 'F5') event.preventDefault();
+    if (event.key !== 'F5') return;
+    event.preventDefault();
+    if (shown && !game.contains(event.target)) Module._veltrisa_web_new_world();
   }, true);
+
+  // ---- the game's text twin -------------------------------------------
+
+  // What the game shows, as words, beside the canvas and out of sight: the
+  // status line (a live region from the start, so that screen readers
+  // hear it change), the board as a 12 by 12 grid whose focused cell is
+  // the game's cursor tile, the panel's five buttons and the creature's
+  // traits while it is open, and each action's sentence. The game hands
+  // over what changed after each frame (PageTwin.cpp).
+  var statusLine = document.getElementById('status-line');
+  var board = document.getElementById('board');
+  var panel = document.getElementById('panel');
+  var panelButtons = panel.querySelectorAll('button');
+  var traitsLine = document.getElementById('traits');
+  // A sentence goes to one region and the next to the other, the first
+  // emptied: the same sentence twice is then read twice, as a new one.
+  var saidRegions = [document.getElementById('said-1'), document.getElementById('said-2')];
+  var saidLast = 1;
+  var cells = [];
+  for (var row = 1; row <= 12; ++row) {
+    var line = document.createElement('div');
+    line.setAttribute('role', 'row');
+    var rowCells = [];
+    for (var column = 1; column <= 12; ++column) {
+      var cell = document.createElement('div');
+      cell.setAttribute('role', 'gridcell');
+      cell.tabIndex = -1;
+      cell.textContent = 'Row ' + row + ', column ' + column;
+      line.appendChild(cell);
+      rowCells.push(cell);
+    }
+    board.appendChild(line);
+    cells.push(rowCells);
+  }
+  var place = { title: true, row: 1, column: 1, panel: false, focus: 0 };
+  // The one element of the twin the Tab key reaches: the cursor's cell, or
+  // the panel's focused button while it is open.
+  function focusTarget() {
+    return place.panel ? panelButtons[place.focus] : cells[place.row - 1][place.column - 1];
+  }
+  focusTarget().tabIndex = 0;
+  function within(value, least, most) {
+    return Math.max(least, Math.min(most, value | 0));
+  }
+  // The focus on the twin, where a key or Tab put it: seen around the
+  // canvas. On the canvas itself (a click put it there) it is not shown.
+  function showFocus(on) {
+    game.classList.toggle('focused', Boolean(on) && game.contains(on) && on !== canvas);
+  }
+  game.addEventListener('focusin', function (event) { showFocus(event.target); });
+  game.addEventListener('focusout', function (event) { showFocus(event.relatedTarget); });
+  var twin = {
+    status: function (text) { statusLine.textContent = text; },
+    cell: function (row, column, name) {
+      cells[row - 1][column - 1].textContent = name || 'Row ' + row + ', column ' + column;
+    },
+    button: function (index, name) { panelButtons[index].textContent = name; },
+    traits: function (text) { traitsLine.textContent = text; },
+    say: function (sentence) {
+      saidRegions[saidLast].textContent = '';
+      saidLast = 1 - saidLast;
+      saidRegions[saidLast].textContent = sentence;
+    },
+    // The focus follows the game's cursor and panel while it is on the
+    // twin: the panel is shown before the focus goes to it, and hidden
+    // only once the focus has left it.
+    place: function (title, row, column, panelShown, focus) {
+      var active = document.activeElement;
+      var onTwin = game.contains(active) && active !== canvas;
+      var before = focusTarget();
+      place = { title: title, row: within(row, 1, 12), column: within(column, 1, 12), panel: panelShown,
+                focus: within(focus, 0, panelButtons.length - 1) };
+      var target = focusTarget();
+      before.tabIndex = -1;
+      target.tabIndex = 0;
+      if (panelShown) panel.hidden = false;
+      if (onTwin && active !== target) target.focus({ preventScroll: true });
+      if (!panelShown) panel.hidden = true;
+      board.setAttribute('aria-label', title ? 'Title screen: Enter or Space starts the game' : 'Island');
+    },
+    // A key or a controller's button the game took while the focus was on
+    // the canvas (a click put it there) or nowhere brings the focus to the
+    // twin, where a screen reader follows it.
+    follow: function () {
+      var active = document.activeElement;
+      if (active === canvas || active === null || active === document.body) focusTarget().focus({ preventScroll: true });
+    }
+  };
+  game.addEventListener('keydown', function (event) {
+    if (event.defaultPrevented) twin.follow();
+  });
+  // A panel button pressed by a screen reader (or a click): the game's
+  // digit for it, as if typed.
+  Array.prototype.forEach.call(panelButtons, function (button, index) {
+    button.addEventListener('click', function () {
+      if (shown) Module._veltrisa_web_panel_button(index);
+    });
+  });
 
   // Whatever stops the start is said in the page, in place of the progress
   // line, the canvas stays hidden and every file still coming is let go.
@@ -343,16 +448,24 @@
     canvas.hidden = false;
     newWorld.classList.remove('waiting');
     fullScreen.classList.remove('waiting');
+    showHelp.classList.remove('waiting');
     fit();
+    // The keys are the game's from the start, unless the player has put
+    // the focus elsewhere meanwhile.
+    if (document.activeElement === null || document.activeElement === document.body) {
+      canvas.focus({ preventScroll: true });
+    }
     keepForOffline();
   }
 
   // A control pressed gives the keyboard back to the game: Space or Enter
-  // must never press it again and throw the player's island away.
+  // must never press it again and throw the player's island away. Pressed
+  // by a key (a click's detail is 0), the focus goes back to where the
+  // keys left the game; clicked, to the canvas, where it is not shown.
   function control(button, act) {
-    button.addEventListener('click', function () {
+    button.addEventListener('click', function (event) {
       act();
-      canvas.focus({ preventScroll: true });
+      (event.detail === 0 ? focusTarget() : canvas).focus({ preventScroll: true });
     });
   }
   // What F5 does, for a finger or a browser that keeps F5 for itself.
@@ -383,6 +496,15 @@
   });
   document.addEventListener('fullscreenchange', showFullScreenControl);
   showFullScreenControl();
+
+  // How to play (docs/playing.md's words), over the page until closed;
+  // closed, the keyboard goes back to the game.
+  showHelp.addEventListener('click', function () {
+    if (help.showModal) help.showModal(); else help.setAttribute('open', '');
+  });
+  help.addEventListener('close', function () {
+    focusTarget().focus({ preventScroll: true });
+  });
 
   // After the first complete visit the game plays offline: a worker keeps
   // this build's files and answers for them (service-worker.js). Where the
@@ -449,6 +571,7 @@
 
   window.Module = {
     canvas: canvas,
+    veltrisaTwin: twin,
     // The program fetched above, made ready as soon as it is here.
     instantiateWasm: function (imports, receive) {
       programModule.then(function (module) {
