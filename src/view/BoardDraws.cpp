@@ -144,10 +144,12 @@ void drawBoard(World& world, const BoardOverlay& overlay, double crownSeconds, B
                 std::abs(y - overlay.rangeCentreY) < 2) {
                 out.push(terrainSprites.rangeHighlight, screenX, tileY);
             }
+            drawCreaturesOfTile(world, byTile, x, y, screenX, creatureY, crownBobNow, out);
+            // Over the creatures standing there, whose feet would hide most
+            // of its ring: the player always sees where the keys act.
             if (overlay.keyboardCursor && cursorTile) {
                 out.push(keyboardSprites.cursor, screenX, tileY);
             }
-            drawCreaturesOfTile(world, byTile, x, y, screenX, creatureY, crownBobNow, out);
         }
     }
 }

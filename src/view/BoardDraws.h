@@ -17,7 +17,8 @@ struct BoardOverlay {
     std::int32_t rangeCentreX = 0;
     std::int32_t rangeCentreY = 0;
     // The keyboard's look: the cursor tile gets the keyboard cursor, drawn
-    // over the range, in place of the highlight, whatever the latch.
+    // over the range and the creatures there, in place of the highlight,
+    // whatever the latch.
     bool keyboardCursor = false;
 };
 

@@ -208,8 +208,8 @@ TEST(BoardHighlights, TheCursorShowsOnItsTileOnlyWhileTheLatchIsArmed) {
 }
 
 // The keyboard's cursor takes the highlight's place on the cursor tile,
-// latch or none, and is drawn over the range so that the range's rim never
-// hides it; the creatures still stand over both.
+// latch or none, and is drawn over the range and the creature there, so
+// that neither the range's rim nor a creature's feet hide it.
 TEST(BoardHighlights, TheKeyboardCursorReplacesTheHighlightOverTheRange) {
     for (const bool latchArmed : {true, false}) {
         SCOPED_TRACE(latchArmed ? "latch armed" : "latch spent");
@@ -227,7 +227,7 @@ TEST(BoardHighlights, TheKeyboardCursorReplacesTheHighlightOverTheRange) {
             }
         }
         const std::vector<SheetCell> expected = {terrainSprites.terrainTile1, terrainSprites.rangeHighlight,
-                                                 keyboardSprites.cursor, speciesSprites[Kitten]};
+                                                 speciesSprites[Kitten], keyboardSprites.cursor};
         EXPECT_EQ(cells, expected);
         EXPECT_EQ(drawsOf(board.list, keyboardSprites.cursor).size(), 1U);
         EXPECT_TRUE(drawsOf(board.list, terrainSprites.cursorHighlight).empty());
