@@ -41,7 +41,12 @@ class VirtualScreen:
 
     def click(self, x, y):
         """A real left click at screen coordinates."""
-        self.xdotool("mousemove", "--sync", str(round(x)), str(round(y)))
+        x, y = round(x), round(y)
+        # xdotool's --sync waits for the pointer to move, for ever where it
+        # stands there already (a second click on one spot): it is put a
+        # pixel aside first, unsynced.
+        self.xdotool("mousemove", str(x + 1 if x < 1 else x - 1), str(y))
+        self.xdotool("mousemove", "--sync", str(x), str(y))
         self.xdotool("click", "1")
 
     def key(self, keys):
