@@ -6,9 +6,7 @@
 #                           gives it one), every other section under its own
 
 function(_playing_html text out)
-  string(REPLACE "&" "&amp;" text "${text}")
-  string(REPLACE "<" "&lt;" text "${text}")
-  string(REPLACE ">" "&gt;" text "${text}")
+  _playing_escape_markup("${text}" text)
   string(REGEX REPLACE "\\*\\*([^*]*)\\*\\*" "<strong>\\1</strong>" text "${text}")
   string(REGEX REPLACE "`([^`]*)`" "<code>\\1</code>" text "${text}")
   set(${out} "${text}" PARENT_SCOPE)
